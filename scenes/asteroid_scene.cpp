@@ -1,0 +1,4 @@
+#include "scenes/frame.h"
+
+// Minimal version until the asteroid scene lands.
+void DrawAsteroidScene() {}

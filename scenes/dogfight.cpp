@@ -1,0 +1,4 @@
+#include "scenes/frame.h"
+
+// Minimal version until the dogfight lands.
+void DrawDogfightScene() {}

@@ -1,0 +1,14 @@
+#include "scenes/random.h"
+
+#include <cstdint>
+
+static uint32_t randomState = 1;
+
+int FilmRand() {
+    randomState = randomState * 214013u + 2531011u;
+    return (int)((randomState >> 16) & 0x7fff);
+}
+
+void ResetFilmRand() {
+    randomState = 1;
+}

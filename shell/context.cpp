@@ -1,0 +1,3 @@
+#include "scenes/frame.h"
+
+GLUquadric* quadric;
