@@ -7,17 +7,17 @@
 
 struct MeshVertex {
     float normal[3];
-    float texCoord[2];  // unused when the part has none
+    float texCoord[2]; // unused when the part has none
     float position[3];
 };
 
 struct MeshPart {
     float shininess;
     float specular[3];
-    bool hasColor;  // false only for the title logo, which takes its caller's colour
+    bool hasColor; // false only for the title logo, which takes its caller's colour
     float color[3];
     bool hasTexCoord;
-    std::vector<MeshVertex> vertices;  // three per triangle, in stored order
+    std::vector<MeshVertex> vertices; // three per triangle, in stored order
 };
 
 inline size_t TriangleCount(const MeshPart& part) {

@@ -15,7 +15,7 @@ float Round6(double v) {
     char text[32];
     std::snprintf(text, sizeof text, "%.5e", v);
     float r = std::strtof(text, nullptr);
-    return r == 0.0f ? 0.0f : r;  // no negative zero in stored data
+    return r == 0.0f ? 0.0f : r; // no negative zero in stored data
 }
 
 void FaceNormal(const float p0[3], const float p1[3], const float p2[3], double n[3]) {
@@ -61,7 +61,7 @@ PointKey KeyOf(int group, const float p[3]) {
     }
     return k;
 }
-}  // namespace
+} // namespace
 
 std::vector<double> SmoothNormals(const std::vector<MeshVertex>& vertices,
                                   const std::vector<int>& groups) {

@@ -149,7 +149,8 @@ bool AdvanceTimeline() {
         double swing = std::sin((double)(t - 7150) / 25.0) * 35.0;
         s.korvanRoll = (float)(std::exp((double)(7150 - t) / 200.0) * swing);
         if (7150 < t && t < 7250)
-            s.cameraYaw = (float)(std::sin((double)(t - 7150) / 31.83) * 1.47 + (double)s.cameraYaw);
+            s.cameraYaw =
+                (float)(std::sin((double)(t - 7150) / 31.83) * 1.47 + (double)s.cameraYaw);
         if (7200 < t && t < 7405) {
             double wave = std::sin((double)(t - 7200) / 190.98593);
             s.approach = (float)(wave * 450.0);

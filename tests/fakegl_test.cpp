@@ -26,9 +26,9 @@ TEST(FakeGl, FlagsWhatRealGlRejects) {
     fakegl::Reset();
     glBegin(GL_TRIANGLES);
     glVertex3f(0, 0, 0);
-    glPushMatrix();  // not allowed between begin and end
+    glPushMatrix(); // not allowed between begin and end
     glEnd();
-    glEnd();  // no begin
+    glEnd(); // no begin
     ASSERT_EQ(fakegl::Problems().size(), 2u);
     EXPECT_EQ(fakegl::Problems()[0], "glPushMatrix inside glBegin");
     EXPECT_EQ(fakegl::Problems()[1], "glEnd without glBegin");
@@ -36,7 +36,7 @@ TEST(FakeGl, FlagsWhatRealGlRejects) {
     fakegl::Reset();
     glMatrixMode(GL_PROJECTION);
     glPushMatrix();
-    glPushMatrix();  // the projection stack holds two
+    glPushMatrix(); // the projection stack holds two
     glPopMatrix();
     glPopMatrix();
     ASSERT_EQ(fakegl::Problems().size(), 2u);

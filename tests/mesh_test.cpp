@@ -39,7 +39,8 @@ TEST(MeshPart, SendsMaterialThenOneBeginEndPerTriangle) {
     EXPECT_EQ(calls[1].name, "glMaterialf");
     EXPECT_EQ(calls[1].args, (std::vector<double>{GL_FRONT_AND_BACK, GL_SHININESS, 15}));
     EXPECT_EQ(calls[2].name, "glMaterialfv");
-    EXPECT_EQ(calls[2].args, (std::vector<double>{GL_FRONT_AND_BACK, GL_SPECULAR, 0.2f, 0.3f, 0.4f, 1}));
+    EXPECT_EQ(calls[2].args,
+              (std::vector<double>{GL_FRONT_AND_BACK, GL_SPECULAR, 0.2f, 0.3f, 0.4f, 1}));
     EXPECT_EQ(calls[3].name, "glColor3f");
     const char* corner[] = {"glNormal3f", "glTexCoord2f", "glVertex3f"};
     for (size_t t = 0; t < 8; ++t) {
@@ -60,7 +61,7 @@ TEST(MeshPart, WithoutColourOrTexCoordsSendsNeither) {
     fakegl::Reset();
     glColor3f(0.5f, 0.5f, 0.5f);
     DrawMeshPart(part);
-    EXPECT_EQ(fakegl::Count("glColor3f"), 1u);  // only the one the test sent
+    EXPECT_EQ(fakegl::Count("glColor3f"), 1u); // only the one the test sent
     EXPECT_EQ(fakegl::Count("glTexCoord2f"), 0u);
     EXPECT_EQ(fakegl::Count("glVertex3f"), 24u);
 }
@@ -87,7 +88,7 @@ TEST(MeshKit, SmoothsPerPointAndGroup) {
     for (size_t t = 0; t < TriangleCount(part); ++t)
         groups.push_back(part.vertices[t * 3].position[0] > 0);
     std::vector<double> normals = SmoothNormals(part.vertices, groups);
-    size_t top = 0;  // the +z corner of a -x face
+    size_t top = 0; // the +z corner of a -x face
     while (!(part.vertices[top].position[2] == 1 && groups[top / 3] == 0))
         ++top;
     const double* n = &normals[top * 3];
@@ -98,11 +99,11 @@ TEST(MeshKit, SmoothsPerPointAndGroup) {
 TEST(MeshCheck, CatchesBrokenRules) {
     MeshPart part = Octahedron();
     MeshPart bad = part;
-    bad.vertices[0].normal[0] *= 1.01f;  // not unit, and off the rule
+    bad.vertices[0].normal[0] *= 1.01f; // not unit, and off the rule
     EXPECT_FALSE(CheckMeshPart(bad, MeshCheck{8}).empty());
 
     bad = part;
-    std::swap(bad.vertices[1], bad.vertices[2]);  // one triangle turned clockwise
+    std::swap(bad.vertices[1], bad.vertices[2]); // one triangle turned clockwise
     auto faults = CheckMeshPart(bad, MeshCheck{8, 0, {}, -1});
     ASSERT_EQ(faults.size(), 1u);
     EXPECT_EQ(faults[0], "1 clockwise triangles, expected 0");
@@ -118,4 +119,4 @@ TEST(MeshCheck, CatchesBrokenRules) {
     EXPECT_FALSE(CheckMeshPart(part, MeshCheck{9}).empty());
 }
 
-}  // namespace
+} // namespace

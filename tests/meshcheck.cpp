@@ -45,10 +45,12 @@ std::vector<std::string> CheckMeshPart(const MeshPart& part, const MeshCheck& ch
             fault("header value is not six-digit");
 
     size_t clockwise = 0;
-    std::vector<int> groups = check.groups.size() == TriangleCount(part) ? check.groups : std::vector<int>();
+    std::vector<int> groups =
+        check.groups.size() == TriangleCount(part) ? check.groups : std::vector<int>();
     std::vector<double> smooth = SmoothNormals(part.vertices, groups);
     // First corner seen at each point of each group: its stored and its rule normal.
-    std::map<std::pair<int, std::vector<float>>, std::pair<const float*, const double*>> firstNormal;
+    std::map<std::pair<int, std::vector<float>>, std::pair<const float*, const double*>>
+        firstNormal;
 
     for (size_t t = 0; t < TriangleCount(part); ++t) {
         const MeshVertex* v = &part.vertices[t * 3];
@@ -70,7 +72,8 @@ std::vector<std::string> CheckMeshPart(const MeshPart& part, const MeshCheck& ch
         double sum[3] = {0, 0, 0};
         for (int c = 0; c < 3; ++c) {
             const float* n = v[c].normal;
-            double length = std::sqrt((double)n[0] * n[0] + (double)n[1] * n[1] + (double)n[2] * n[2]);
+            double length =
+                std::sqrt((double)n[0] * n[0] + (double)n[1] * n[1] + (double)n[2] * n[2]);
             if (std::fabs(length - 1.0) > 1e-6)
                 fault(Where(t, c) + "normal length " + std::to_string(length));
             for (int i = 0; i < 3; ++i) {
@@ -90,7 +93,8 @@ std::vector<std::string> CheckMeshPart(const MeshPart& part, const MeshCheck& ch
             if (check.smoothingDegrees >= 0) {
                 double angle = AngleDegrees(n, &smooth[(t * 3 + c) * 3]);
                 if (angle > check.smoothingDegrees)
-                    fault(Where(t, c) + "normal off the smoothing rule by " + std::to_string(angle) + " degrees");
+                    fault(Where(t, c) + "normal off the smoothing rule by " +
+                          std::to_string(angle) + " degrees");
             }
             int group = groups.empty() ? 0 : groups[t];
             std::vector<float> key(v[c].position, v[c].position + 3);
@@ -99,7 +103,8 @@ std::vector<std::string> CheckMeshPart(const MeshPart& part, const MeshCheck& ch
             const float* seenNormal = inserted.first->second.first;
             const double* seenRule = inserted.first->second.second;
             // Where a group's faces cancel, each corner keeps its own face normal.
-            bool sameRule = seenRule[0] == rule[0] && seenRule[1] == rule[1] && seenRule[2] == rule[2];
+            bool sameRule =
+                seenRule[0] == rule[0] && seenRule[1] == rule[1] && seenRule[2] == rule[2];
             if (!inserted.second && sameRule && check.smoothingDegrees >= 0) {
                 double other[3] = {seenNormal[0], seenNormal[1], seenNormal[2]};
                 if (AngleDegrees(n, other) > 0.05)
@@ -110,6 +115,7 @@ std::vector<std::string> CheckMeshPart(const MeshPart& part, const MeshCheck& ch
             ++clockwise;
     }
     if (clockwise != check.clockwise)
-        fault(std::to_string(clockwise) + " clockwise triangles, expected " + std::to_string(check.clockwise));
+        fault(std::to_string(clockwise) + " clockwise triangles, expected " +
+              std::to_string(check.clockwise));
     return faults;
 }

@@ -193,4 +193,4 @@ TEST(Timeline, StartValues) {
     EXPECT_EQ(sizeof(AnimationState), 58u * 4u);
 }
 
-}  // namespace
+} // namespace

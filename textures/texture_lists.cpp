@@ -15,10 +15,10 @@ const char* const textureFiles[textureFileCount] = {
 };
 
 GLuint* const textureLists[textureFileCount] = {
-    &hullSide1Tex, &hullBtmTex, &hullTop1Tex,  &hullTop2Tex, &wing1Tex,     &wing2Tex,
-    &backgzmoTex,  &particleTex, &gwiazdyTex,  &splash1Tex,  &splash2Tex,   &napisTex,
-    &ziemiaTex,    &chmuryTex,  &slonceTex,    &promienieTex, &kolocTex,    &kolonTex,
-    &kolozTex,     &tablicaTex, &rockTex,      &wybuchTex,   &plomienTex,   &outroTex,
+    &hullSide1Tex, &hullBtmTex,  &hullTop1Tex, &hullTop2Tex,  &wing1Tex,   &wing2Tex,
+    &backgzmoTex,  &particleTex, &gwiazdyTex,  &splash1Tex,   &splash2Tex, &napisTex,
+    &ziemiaTex,    &chmuryTex,   &slonceTex,   &promienieTex, &kolocTex,   &kolonTex,
+    &kolozTex,     &tablicaTex,  &rockTex,     &wybuchTex,    &plomienTex, &outroTex,
 };
 
 // Minimal version until the bitmap reader lands: every list keeps the name 0.

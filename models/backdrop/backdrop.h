@@ -3,7 +3,6 @@
 
 #include "models/mesh.h"
 
-
 void DrawSkySphere();
 void DrawPlanet();
 void DrawCloudShell();

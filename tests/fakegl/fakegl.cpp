@@ -33,7 +33,7 @@ Recorder& R() {
 
 // Calls that real GL accepts between glBegin and glEnd.
 bool AllowedInBegin(const char* name) {
-    static const char* const allowed[] = {"glVertex", "glNormal", "glTexCoord", "glColor",
+    static const char* const allowed[] = {"glVertex",   "glNormal",   "glTexCoord", "glColor",
                                           "glMaterial", "glCallList", "glEnd"};
     for (const char* prefix : allowed)
         if (std::strncmp(name, prefix, std::strlen(prefix)) == 0)
@@ -95,7 +95,8 @@ void KeepImage(Call& call, int width, int height, GLenum format, GLenum type, co
 void SetMaterial(GLenum face, GLenum pname, const float* v) {
     State& s = R().state;
     for (int f = 0; f < 2; ++f) {
-        bool hit = face == GL_FRONT_AND_BACK || (f == 0 && face == GL_FRONT) || (f == 1 && face == GL_BACK);
+        bool hit = face == GL_FRONT_AND_BACK || (f == 0 && face == GL_FRONT) ||
+                   (f == 1 && face == GL_BACK);
         if (!hit)
             continue;
         if (pname == GL_SHININESS)
@@ -106,7 +107,7 @@ void SetMaterial(GLenum face, GLenum pname, const float* v) {
     }
 }
 
-}  // namespace
+} // namespace
 
 void Reset() {
     Recorder& r = R();
@@ -177,7 +178,7 @@ void FailQuadric(bool fail) {
     R().failQuadric = fail;
 }
 
-}  // namespace fakegl
+} // namespace fakegl
 
 using fakegl::R;
 using fakegl::Record;
@@ -202,10 +203,18 @@ void glEnd() {
     s.inBegin = false;
 }
 
-void glVertex2f(GLfloat x, GLfloat y) { Record("glVertex2f", {x, y}); }
-void glVertex3f(GLfloat x, GLfloat y, GLfloat z) { Record("glVertex3f", {x, y, z}); }
-void glVertex3d(GLdouble x, GLdouble y, GLdouble z) { Record("glVertex3d", {x, y, z}); }
-void glVertex3fv(const GLfloat* v) { Record("glVertex3fv", {v[0], v[1], v[2]}); }
+void glVertex2f(GLfloat x, GLfloat y) {
+    Record("glVertex2f", {x, y});
+}
+void glVertex3f(GLfloat x, GLfloat y, GLfloat z) {
+    Record("glVertex3f", {x, y, z});
+}
+void glVertex3d(GLdouble x, GLdouble y, GLdouble z) {
+    Record("glVertex3d", {x, y, z});
+}
+void glVertex3fv(const GLfloat* v) {
+    Record("glVertex3fv", {v[0], v[1], v[2]});
+}
 
 void glNormal3f(GLfloat x, GLfloat y, GLfloat z) {
     Record("glNormal3f", {x, y, z});
@@ -316,7 +325,9 @@ void glLightModelfv(GLenum pname, const GLfloat* v) {
 void glLightModeli(GLenum pname, GLint param) {
     Record("glLightModeli", {(double)pname, (double)param});
 }
-void glShadeModel(GLenum mode) { Record("glShadeModel", {(double)mode}); }
+void glShadeModel(GLenum mode) {
+    Record("glShadeModel", {(double)mode});
+}
 
 // Enables.
 void glEnable(GLenum cap) {
@@ -337,7 +348,9 @@ void glMatrixMode(GLenum mode) {
     Record("glMatrixMode", {(double)mode});
     R().state.matrixMode = mode;
 }
-void glLoadIdentity() { Record("glLoadIdentity", {}); }
+void glLoadIdentity() {
+    Record("glLoadIdentity", {});
+}
 void glPushMatrix() {
     Record("glPushMatrix", {});
     GLenum mode = R().state.matrixMode;
@@ -355,12 +368,24 @@ void glPopMatrix() {
     else
         --*depth;
 }
-void glRotatef(GLfloat a, GLfloat x, GLfloat y, GLfloat z) { Record("glRotatef", {a, x, y, z}); }
-void glRotated(GLdouble a, GLdouble x, GLdouble y, GLdouble z) { Record("glRotated", {a, x, y, z}); }
-void glTranslatef(GLfloat x, GLfloat y, GLfloat z) { Record("glTranslatef", {x, y, z}); }
-void glTranslated(GLdouble x, GLdouble y, GLdouble z) { Record("glTranslated", {x, y, z}); }
-void glScalef(GLfloat x, GLfloat y, GLfloat z) { Record("glScalef", {x, y, z}); }
-void glScaled(GLdouble x, GLdouble y, GLdouble z) { Record("glScaled", {x, y, z}); }
+void glRotatef(GLfloat a, GLfloat x, GLfloat y, GLfloat z) {
+    Record("glRotatef", {a, x, y, z});
+}
+void glRotated(GLdouble a, GLdouble x, GLdouble y, GLdouble z) {
+    Record("glRotated", {a, x, y, z});
+}
+void glTranslatef(GLfloat x, GLfloat y, GLfloat z) {
+    Record("glTranslatef", {x, y, z});
+}
+void glTranslated(GLdouble x, GLdouble y, GLdouble z) {
+    Record("glTranslated", {x, y, z});
+}
+void glScalef(GLfloat x, GLfloat y, GLfloat z) {
+    Record("glScalef", {x, y, z});
+}
+void glScaled(GLdouble x, GLdouble y, GLdouble z) {
+    Record("glScaled", {x, y, z});
+}
 void glMultMatrixf(const GLfloat* m) {
     fakegl::Call& c = Record("glMultMatrixf", {});
     c.args.assign(m, m + 16);
@@ -380,21 +405,51 @@ void glViewport(GLint x, GLint y, GLsizei w, GLsizei h) {
 }
 
 // Frame buffer and fixed state.
-void glClear(GLbitfield mask) { Record("glClear", {(double)mask}); }
-void glClearColor(GLfloat r, GLfloat g, GLfloat b, GLfloat a) { Record("glClearColor", {r, g, b, a}); }
-void glClearDepth(GLclampd d) { Record("glClearDepth", {d}); }
-void glFlush() { Record("glFlush", {}); }
-void glFinish() { Record("glFinish", {}); }
-void glDepthFunc(GLenum f) { Record("glDepthFunc", {(double)f}); }
-void glDepthMask(GLboolean m) { Record("glDepthMask", {(double)m}); }
-void glCullFace(GLenum m) { Record("glCullFace", {(double)m}); }
-void glFrontFace(GLenum m) { Record("glFrontFace", {(double)m}); }
-void glBlendFunc(GLenum s, GLenum d) { Record("glBlendFunc", {(double)s, (double)d}); }
-void glHint(GLenum t, GLenum m) { Record("glHint", {(double)t, (double)m}); }
-void glPolygonMode(GLenum f, GLenum m) { Record("glPolygonMode", {(double)f, (double)m}); }
-void glAlphaFunc(GLenum f, GLclampf r) { Record("glAlphaFunc", {(double)f, r}); }
-void glDrawBuffer(GLenum m) { Record("glDrawBuffer", {(double)m}); }
-void glReadBuffer(GLenum m) { Record("glReadBuffer", {(double)m}); }
+void glClear(GLbitfield mask) {
+    Record("glClear", {(double)mask});
+}
+void glClearColor(GLfloat r, GLfloat g, GLfloat b, GLfloat a) {
+    Record("glClearColor", {r, g, b, a});
+}
+void glClearDepth(GLclampd d) {
+    Record("glClearDepth", {d});
+}
+void glFlush() {
+    Record("glFlush", {});
+}
+void glFinish() {
+    Record("glFinish", {});
+}
+void glDepthFunc(GLenum f) {
+    Record("glDepthFunc", {(double)f});
+}
+void glDepthMask(GLboolean m) {
+    Record("glDepthMask", {(double)m});
+}
+void glCullFace(GLenum m) {
+    Record("glCullFace", {(double)m});
+}
+void glFrontFace(GLenum m) {
+    Record("glFrontFace", {(double)m});
+}
+void glBlendFunc(GLenum s, GLenum d) {
+    Record("glBlendFunc", {(double)s, (double)d});
+}
+void glHint(GLenum t, GLenum m) {
+    Record("glHint", {(double)t, (double)m});
+}
+void glPolygonMode(GLenum f, GLenum m) {
+    Record("glPolygonMode", {(double)f, (double)m});
+}
+void glAlphaFunc(GLenum f, GLclampf r) {
+    Record("glAlphaFunc", {(double)f, r});
+}
+void glDrawBuffer(GLenum m) {
+    Record("glDrawBuffer", {(double)m});
+}
+void glReadBuffer(GLenum m) {
+    Record("glReadBuffer", {(double)m});
+}
 void glReadPixels(GLint x, GLint y, GLsizei w, GLsizei h, GLenum f, GLenum t, GLvoid*) {
     Record("glReadPixels", {(double)x, (double)y, (double)w, (double)h, (double)f, (double)t});
 }
@@ -403,9 +458,15 @@ void glReadPixels(GLint x, GLint y, GLsizei w, GLsizei h, GLenum f, GLenum t, GL
 void glTexParameteri(GLenum t, GLenum p, GLint v) {
     Record("glTexParameteri", {(double)t, (double)p, (double)v});
 }
-void glTexParameterf(GLenum t, GLenum p, GLfloat v) { Record("glTexParameterf", {(double)t, (double)p, v}); }
-void glTexEnvi(GLenum t, GLenum p, GLint v) { Record("glTexEnvi", {(double)t, (double)p, (double)v}); }
-void glTexEnvf(GLenum t, GLenum p, GLfloat v) { Record("glTexEnvf", {(double)t, (double)p, v}); }
+void glTexParameterf(GLenum t, GLenum p, GLfloat v) {
+    Record("glTexParameterf", {(double)t, (double)p, v});
+}
+void glTexEnvi(GLenum t, GLenum p, GLint v) {
+    Record("glTexEnvi", {(double)t, (double)p, (double)v});
+}
+void glTexEnvf(GLenum t, GLenum p, GLfloat v) {
+    Record("glTexEnvf", {(double)t, (double)p, v});
+}
 void glPixelStorei(GLenum p, GLint v) {
     Record("glPixelStorei", {(double)p, (double)v});
     if (p == GL_UNPACK_ALIGNMENT)
@@ -413,26 +474,30 @@ void glPixelStorei(GLenum p, GLint v) {
 }
 void glTexImage1D(GLenum target, GLint level, GLint internal, GLsizei w, GLint border,
                   GLenum format, GLenum type, const GLvoid* pixels) {
-    fakegl::Call& c = Record("glTexImage1D", {(double)target, (double)level, (double)internal,
-                                              (double)w, (double)border, (double)format,
-                                              (double)type, pixels ? 1.0 : 0.0});
+    fakegl::Call& c =
+        Record("glTexImage1D", {(double)target, (double)level, (double)internal, (double)w,
+                                (double)border, (double)format, (double)type, pixels ? 1.0 : 0.0});
     fakegl::KeepImage(c, w, 1, format, type, pixels);
 }
-void glTexImage2D(GLenum target, GLint level, GLint internal, GLsizei w, GLsizei h,
-                  GLint border, GLenum format, GLenum type, const GLvoid* pixels) {
-    fakegl::Call& c = Record("glTexImage2D", {(double)target, (double)level, (double)internal,
-                                              (double)w, (double)h, (double)border,
-                                              (double)format, (double)type, pixels ? 1.0 : 0.0});
+void glTexImage2D(GLenum target, GLint level, GLint internal, GLsizei w, GLsizei h, GLint border,
+                  GLenum format, GLenum type, const GLvoid* pixels) {
+    fakegl::Call& c = Record("glTexImage2D",
+                             {(double)target, (double)level, (double)internal, (double)w, (double)h,
+                              (double)border, (double)format, (double)type, pixels ? 1.0 : 0.0});
     fakegl::KeepImage(c, w, h, format, type, pixels);
 }
-void glBindTexture(GLenum target, GLuint name) { Record("glBindTexture", {(double)target, (double)name}); }
+void glBindTexture(GLenum target, GLuint name) {
+    Record("glBindTexture", {(double)target, (double)name});
+}
 void glGenTextures(GLsizei n, GLuint* names) {
     Record("glGenTextures", {(double)n});
     static GLuint next = 1;
     for (GLsizei i = 0; i < n; ++i)
         names[i] = next++;
 }
-void glDeleteTextures(GLsizei n, const GLuint*) { Record("glDeleteTextures", {(double)n}); }
+void glDeleteTextures(GLsizei n, const GLuint*) {
+    Record("glDeleteTextures", {(double)n});
+}
 
 // Display lists.
 GLuint glGenLists(GLsizei range) {
@@ -453,8 +518,12 @@ void glEndList() {
         R().problems.push_back("glEndList without glNewList");
     R().state.inList = false;
 }
-void glCallList(GLuint list) { Record("glCallList", {(double)list}); }
-void glDeleteLists(GLuint list, GLsizei range) { Record("glDeleteLists", {(double)list, (double)range}); }
+void glCallList(GLuint list) {
+    Record("glCallList", {(double)list});
+}
+void glDeleteLists(GLuint list, GLsizei range) {
+    Record("glDeleteLists", {(double)list, (double)range});
+}
 
 // Queries.
 const GLubyte* glGetString(GLenum name) {
@@ -525,14 +594,29 @@ const GLubyte* gluErrorString(GLenum error) {
     std::string& text = texts[error];
     if (text.empty()) {
         switch (error) {
-        case GL_NO_ERROR: text = "no error"; break;
-        case GL_INVALID_ENUM: text = "invalid enumerant"; break;
-        case GL_INVALID_VALUE: text = "invalid value"; break;
-        case GL_INVALID_OPERATION: text = "invalid operation"; break;
-        case GL_STACK_OVERFLOW: text = "stack overflow"; break;
-        case GL_STACK_UNDERFLOW: text = "stack underflow"; break;
-        case GL_OUT_OF_MEMORY: text = "out of memory"; break;
-        default: return nullptr;
+        case GL_NO_ERROR:
+            text = "no error";
+            break;
+        case GL_INVALID_ENUM:
+            text = "invalid enumerant";
+            break;
+        case GL_INVALID_VALUE:
+            text = "invalid value";
+            break;
+        case GL_INVALID_OPERATION:
+            text = "invalid operation";
+            break;
+        case GL_STACK_OVERFLOW:
+            text = "stack overflow";
+            break;
+        case GL_STACK_UNDERFLOW:
+            text = "stack underflow";
+            break;
+        case GL_OUT_OF_MEMORY:
+            text = "out of memory";
+            break;
+        default:
+            return nullptr;
         }
     }
     return reinterpret_cast<const GLubyte*>(text.c_str());
@@ -552,4 +636,4 @@ GLint gluBuild2DMipmaps(GLenum target, GLint internal, GLsizei w, GLsizei h, GLe
     return 0;
 }
 
-}  // extern "C"
+} // extern "C"

@@ -13,8 +13,8 @@ namespace fakegl {
 
 struct Call {
     std::string name;
-    std::vector<double> args;          // every numeric argument, floats widened exactly
-    std::vector<unsigned char> data;   // image bytes of glTexImage*/gluBuild*Mipmaps
+    std::vector<double> args;        // every numeric argument, floats widened exactly
+    std::vector<unsigned char> data; // image bytes of glTexImage*/gluBuild*Mipmaps
 };
 
 struct State {
@@ -29,7 +29,7 @@ struct State {
     float color[4] = {1, 1, 1, 1};
     float normal[3] = {0, 0, 1};
     float texCoord[2] = {0, 0};
-    float shininess[2] = {0, 0};        // front, back
+    float shininess[2] = {0, 0}; // front, back
     float specular[2][4] = {{0, 0, 0, 1}, {0, 0, 0, 1}};
     GLenum colorMaterialFace = GL_FRONT_AND_BACK;
     GLenum colorMaterialMode = GL_AMBIENT_AND_DIFFUSE;
@@ -72,4 +72,4 @@ void SetGluString(GLenum name, const char* value);
 // Make gluNewQuadric fail.
 void FailQuadric(bool fail);
 
-}  // namespace fakegl
+} // namespace fakegl
