@@ -1,6 +1,93 @@
-#include "scenes/frame.h"
+#include <GL/gl.h>
+#include <GL/glu.h>
 
-// Minimal versions until the chase scene lands.
-void AdvanceBolt(float&, int&, int, int, int) {}
-void DrawBoltPair(float) {}
-void DrawChaseScene() {}
+#include <cmath>
+
+#include "models/dromid/dromid.h"
+#include "models/korvan/korvan.h"
+#include "scenes/bolts.h"
+#include "scenes/frame.h"
+#include "shell/timeline.h"
+
+void AdvanceBolt(float& boltOffset, int& boltFireTick, int fireAfter, int fireBefore, int period) {
+    const int tick = animationState.tick;
+    if (fireAfter < tick && tick < fireBefore && tick % period == 0) {
+        boltOffset = 0;
+        boltFireTick = tick;
+    }
+    if (tick < boltFireTick + 50)
+        boltOffset = (float)((double)boltOffset + 50.0);
+}
+
+// One open six-sided tube, 100 long along +z. Without a quadric there is
+// nothing to draw it with, so the bolt is left out.
+void DrawBolt() {
+    if (quadric)
+        gluCylinder(quadric, 0.1, 0.1, 100, 6, 1);
+}
+
+void DrawBoltPair(float boltOffset) {
+    glPushMatrix();
+    glTranslatef(0, 0, boltOffset);
+    glTranslatef(2.25f, -3.75f, 0);
+    DrawBolt();
+    glTranslatef(-4.5f, 0, 0);
+    DrawBolt();
+    glPopMatrix();
+}
+
+// Sway and roll values are set anew from the tick in every frame.
+static float Wave(double (*f)(double), double t, double period, double amplitude) {
+    return (float)(f(t / period) * amplitude);
+}
+
+static void DrawChaseDromid(double x, double y, double z, float sideX, float roll, float pitch,
+                            float boltOffset) {
+    glPushMatrix();
+    glTranslated(x, y, z);
+    glTranslatef(sideX, 0, 0);
+    glRotatef(roll, 0, 0, 1);
+    glRotatef(pitch, 1, 0, 0);
+    glColor3f(0, 1, 0);
+    glDisable(GL_LIGHTING);
+    DrawBoltPair(boltOffset);
+    glEnable(GL_LIGHTING);
+    glScalef(0.1f, 0.1f, 0.1f);
+    DrawDromid();
+    glPopMatrix();
+}
+
+void DrawChaseScene() {
+    AnimationState& s = animationState;
+    AdvanceBolt(s.chaseDromid1BoltOffset, s.chaseDromid1BoltFireTick, 6720, 7150, 25);
+    AdvanceBolt(s.chaseDromid2BoltOffset, s.chaseDromid2BoltFireTick, 6720, 7150, 20);
+    const double t = (double)(s.tick - 6700);
+
+    glPushMatrix();
+    glTranslated(3950, -70, 1900);
+    glTranslatef(s.chaseDriftX, s.chaseDriftY, s.chaseDriftZ);
+    glRotated(50, 0, 1, 0);
+    glRotated(-20, 1, 0, 0);
+
+    glPushMatrix();
+    s.chaseKorvanBob = Wave(std::sin, t, 20, 3);
+    s.chaseKorvanSway = Wave(std::sin, t, 15, 4);
+    glTranslatef(0, s.chaseKorvanBob, 0);
+    glRotatef(s.chaseKorvanSway, 0, 0, 1);
+    glTranslatef(s.approach, -s.approach, 0);
+    glRotatef(-s.korvanRoll, 0, 0, 1);
+    glScalef(0.1f, 0.1f, 0.1f);
+    DrawKorvanWithExhaust(1);
+    glPopMatrix();
+
+    s.chaseDromid1X = Wave(std::cos, t, 40, 20);
+    s.chaseDromid1Roll = Wave(std::cos, t, 17, 4);
+    DrawChaseDromid(-20, 30, -300, s.chaseDromid1X, s.chaseDromid1Roll, 1,
+                    s.chaseDromid1BoltOffset);
+    s.chaseDromid2X = Wave(std::sin, t, 70, 20);
+    s.chaseDromid2Roll = Wave(std::sin, t, 13, 4);
+    DrawChaseDromid(-20, 50, -250, s.chaseDromid2X, s.chaseDromid2Roll, 3,
+                    s.chaseDromid2BoltOffset);
+
+    glPopMatrix();
+}

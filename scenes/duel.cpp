@@ -1,5 +1,122 @@
-#include "scenes/frame.h"
+#include <GL/gl.h>
 
-// Minimal versions until the finale lands.
-void DrawDuelScene() {}
-void DrawCreditsScene() {}
+#include "models/dromid/dromid.h"
+#include "models/korvan/korvan.h"
+#include "scenes/frame.h"
+#include "scenes/particles.h"
+#include "shell/timeline.h"
+#include "textures/textures.h"
+
+static void Accumulate(float& field, double step) {
+    field = (float)((double)field + step);
+}
+
+static void DrawFlameRing(float turn, float scale) {
+    glRotatef(-75, 1, 0, 0);
+    glRotatef(turn, 0, 0, 1);
+    glScalef(scale, scale, scale);
+    glCallList(plomienTex);
+    glColor4f(1, 1, 1, 0.6f);
+    DrawTexturedQuad(1, 1, quadNormalNegZ);
+}
+
+void DrawDuelScene() {
+    AnimationState& s = animationState;
+
+    // Both ships and the explosion stand in the frame of the crossing point.
+    glPushMatrix();
+    glTranslatef(500, 500, -500);
+    glPushMatrix();
+    glRotatef(46, 1, 0, 0);
+    glRotatef(-36, 0, 1, 0);
+    if (s.tick <= 7530) {
+        glTranslatef(0, 0, -s.duelSeparation);
+        glRotatef(s.duelDromidTumble, -1, 1, 0);
+        glScalef(0.1f, 0.1f, 0.1f);
+        DrawDromid();
+    } else {
+        // The burst and its rings stay at the crossing point.
+        glPushMatrix();
+        glTranslatef(0, -20, 0);
+        DrawExplosionParticles();
+        glPopMatrix();
+        glEnable(GL_TEXTURE_2D);
+        glDisable(GL_LIGHTING);
+        glEnable(GL_BLEND);
+        glPushMatrix();
+        DrawFlameRing(s.cloudSpin * 4.0f, s.duelFlameScale);
+        glPopMatrix();
+        glPushMatrix();
+        glTranslatef(0, 0, 10);
+        DrawFlameRing(-s.cloudSpin * 4.0f, (float)(s.duelFlameScale * 1.01));
+        glPopMatrix();
+        glDisable(GL_BLEND);
+        glEnable(GL_LIGHTING);
+        glDisable(GL_TEXTURE_2D);
+        Accumulate(s.duelFlameScale, 3);
+    }
+    glPopMatrix();
+
+    // The Korvan's turn equals the frame's, so its exhaust faces the viewer.
+    glPushMatrix();
+    s.korvanPitch = 46;
+    s.korvanYaw = -36;
+    glRotatef(s.korvanPitch, 1, 0, 0);
+    glRotatef(s.korvanYaw, 0, 1, 0);
+    glTranslatef(0, 0, s.duelSeparation);
+    glTranslatef(0, -20, 0);
+    glScalef(0.1f, 0.1f, 0.1f);
+    DrawKorvanWithExhaust(1);
+    glPopMatrix();
+
+    Accumulate(s.duelDromidTumble, 10);
+    Accumulate(s.duelSeparation, 5);
+    if (s.tick > 7640)
+        Accumulate(s.duelWhiteAlpha, 0.02);
+    glPopMatrix();
+
+    // The white-out undoes the camera's turn: square to the view, just ahead.
+    glPushMatrix();
+    glRotatef(-45, 0, 1, 0);
+    glRotatef(45, 1, 0, 0);
+    glTranslatef(0, 0, -10);
+    glDisable(GL_LIGHTING);
+    glEnable(GL_BLEND);
+    glColor4f(1, 1, 1, s.duelWhiteAlpha);
+    DrawTexturedQuad(100, 100, quadNormalNone);
+    glEnable(GL_LIGHTING);
+    glDisable(GL_BLEND);
+    glPopMatrix();
+}
+
+void DrawCreditsScene() {
+    AnimationState& s = animationState;
+
+    glPushMatrix();
+    glTranslatef(0, -150, -50);
+    glTranslatef(0, s.creditsScroll, 0);
+    glEnable(GL_TEXTURE_2D);
+    glDisable(GL_LIGHTING);
+    glEnable(GL_BLEND);
+    glCallList(outroTex);
+    glColor4f(1, 1, 1, 1);
+    DrawTexturedQuad(20, 100, quadNormalNone);
+    glEnable(GL_LIGHTING);
+    glDisable(GL_BLEND);
+    glDisable(GL_TEXTURE_2D);
+    glPopMatrix();
+
+    // A white overlay in the same plane, clearing over the first 50 frames.
+    glPushMatrix();
+    glTranslatef(0, 0, -50);
+    glDisable(GL_LIGHTING);
+    glEnable(GL_BLEND);
+    glColor4f(1, 1, 1, s.creditsWhiteAlpha);
+    DrawTexturedQuad(100, 100, quadNormalNone);
+    glEnable(GL_LIGHTING);
+    glDisable(GL_BLEND);
+    glPopMatrix();
+
+    Accumulate(s.creditsWhiteAlpha, -0.02);
+    Accumulate(s.creditsScroll, 0.1);
+}
