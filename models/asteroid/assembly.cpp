@@ -1,4 +1,45 @@
 #include "models/asteroid/asteroid.h"
 
-// Minimal version until the set piece lands.
-void DrawAsteroidWithSign() {}
+#include <GL/gl.h>
+
+#include "shell/timeline.h"
+#include "textures/textures.h"
+
+// The signpost breaks away at this tick.
+const int signBreakTick = 6498;
+
+static void Step(float& field, float step) {
+    field = (float)((double)field + (double)step);
+}
+
+void DrawAsteroidWithSign() {
+    AnimationState& s = animationState;
+
+    glEnable(GL_TEXTURE_2D);
+    glCallList(rockTex);
+    if (s.tick < signBreakTick) {
+        DrawAsteroidRock();
+    } else {
+        glPushMatrix();
+        glRotatef((float)((double)s.signSpin / 10.0), 0, 0, 1);
+        DrawAsteroidRock();
+        glPopMatrix();
+    }
+
+    // The flight moves on once per drawn frame; this frame shows the values
+    // from before its own step. The sign spins about the model origin, far
+    // below the post, which sends it tumbling off in a wide arc.
+    glPushMatrix();
+    if (s.tick >= signBreakTick) {
+        glTranslatef(s.signOffsetX, s.signOffsetY, 0);
+        glRotatef(s.signSpin, 0, 0, 1);
+        Step(s.signOffsetX, -75.0f);
+        Step(s.signOffsetY, 5.0f);
+        Step(s.signSpin, 30.0f);
+    }
+    glCallList(tablicaTex);
+    DrawSignBoard();
+    glDisable(GL_TEXTURE_2D);
+    DrawSignPost();
+    glPopMatrix();
+}
