@@ -108,11 +108,12 @@ std::vector<double> SmoothNormals(const std::vector<MeshVertex>& vertices,
     return normals;
 }
 
-void AppendSmoothed(MeshPart& part, const std::vector<RawTriangle>& triangles) {
+// The triangles with six-digit positions (and texture coordinates where the
+// part has them), normals still unset.
+static std::vector<MeshVertex> RoundedCorners(const MeshPart& part,
+                                              const std::vector<RawTriangle>& triangles) {
     std::vector<MeshVertex> added(triangles.size() * 3);
-    std::vector<int> groups(triangles.size());
     for (size_t t = 0; t < triangles.size(); ++t) {
-        groups[t] = triangles[t].group;
         for (int c = 0; c < 3; ++c) {
             MeshVertex& v = added[t * 3 + c];
             for (int i = 0; i < 3; ++i)
@@ -121,11 +122,65 @@ void AppendSmoothed(MeshPart& part, const std::vector<RawTriangle>& triangles) {
             v.texCoord[1] = part.hasTexCoord ? Round6(triangles[t].st[c][1]) : 0.0f;
         }
     }
-    std::vector<double> normals = SmoothNormals(added, groups);
+    return added;
+}
+
+static void AppendWithNormals(MeshPart& part, std::vector<MeshVertex>& added,
+                              const std::vector<double>& normals) {
     for (size_t k = 0; k < added.size(); ++k)
         for (int i = 0; i < 3; ++i)
             added[k].normal[i] = Round6(normals[k * 3 + i]);
     part.vertices.insert(part.vertices.end(), added.begin(), added.end());
+}
+
+void AppendSmoothed(MeshPart& part, const std::vector<RawTriangle>& triangles) {
+    std::vector<MeshVertex> added = RoundedCorners(part, triangles);
+    std::vector<int> groups(triangles.size());
+    for (size_t t = 0; t < triangles.size(); ++t)
+        groups[t] = triangles[t].group;
+    AppendWithNormals(part, added, SmoothNormals(added, groups));
+}
+
+std::vector<double> CreaseNormals(const std::vector<MeshVertex>& vertices, double creaseDegrees) {
+    size_t triangles = vertices.size() / 3;
+    std::vector<double> faces(triangles * 3);
+    // The triangles at each position, each listed once.
+    std::unordered_map<PointKey, std::vector<size_t>, PointKeyHash> at;
+    for (size_t t = 0; t < triangles; ++t) {
+        const MeshVertex* v = &vertices[t * 3];
+        FaceNormal(v[0].position, v[1].position, v[2].position, &faces[t * 3]);
+        for (int c = 0; c < 3; ++c) {
+            std::vector<size_t>& list = at[KeyOf(0, v[c].position)];
+            if (list.empty() || list.back() != t)
+                list.push_back(t);
+        }
+    }
+    const double limit = std::cos(creaseDegrees * M_PI / 180.0);
+    std::vector<double> normals(vertices.size() * 3);
+    for (size_t t = 0; t < triangles; ++t) {
+        const double* own = &faces[t * 3];
+        for (int c = 0; c < 3; ++c) {
+            double sum[3] = {0, 0, 0};
+            for (size_t u : at[KeyOf(0, vertices[t * 3 + c].position)]) {
+                const double* other = &faces[u * 3];
+                if (u != t && own[0] * other[0] + own[1] * other[1] + own[2] * other[2] <= limit)
+                    continue;
+                for (int i = 0; i < 3; ++i)
+                    sum[i] += other[i];
+            }
+            double length = std::sqrt(sum[0] * sum[0] + sum[1] * sum[1] + sum[2] * sum[2]);
+            double* n = &normals[(t * 3 + c) * 3];
+            for (int i = 0; i < 3; ++i)
+                n[i] = length < 1e-9 ? own[i] : sum[i] / length;
+        }
+    }
+    return normals;
+}
+
+void AppendCreaseSmoothed(MeshPart& part, const std::vector<RawTriangle>& triangles,
+                          double creaseDegrees) {
+    std::vector<MeshVertex> added = RoundedCorners(part, triangles);
+    AppendWithNormals(part, added, CreaseNormals(added, creaseDegrees));
 }
 
 void AppendRounded(MeshPart& part, const std::vector<RawCorner>& corners) {

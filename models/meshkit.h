@@ -28,6 +28,18 @@ void FaceNormal(const float p0[3], const float p1[3], const float p2[3], double 
 // vanishes), rounds the normals, and appends the triangles to the part.
 void AppendSmoothed(MeshPart& part, const std::vector<RawTriangle>& triangles);
 
+// Crease-angle smoothing for parts whose groups follow from their shape: a
+// corner's normal is the unit sum of the face normals of the triangles at its
+// position (its own included, each once) whose face normals lie less than
+// creaseDegrees from its own triangle's; its own face normal where that sum
+// vanishes. Positions and texture coordinates are rounded to six digits
+// first, and the normals are computed on the rounded positions, then rounded.
+void AppendCreaseSmoothed(MeshPart& part, const std::vector<RawTriangle>& triangles,
+                          double creaseDegrees);
+
+// The crease-angle normal of every corner of triangles already stored.
+std::vector<double> CreaseNormals(const std::vector<MeshVertex>& vertices, double creaseDegrees);
+
 // The same, but with the normals given per corner (already unit); only
 // rounding is applied.
 struct RawCorner {

@@ -1,0 +1,596 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <map>
+#include <numeric>
+#include <set>
+#include <vector>
+
+#include "models/dromid/dromid.h"
+#include "models/dromid/hull_body.h"
+#include "models/dromid/hull_pieces.h"
+#include "models/meshkit.h"
+#include "tests/fakegl/fakegl.h"
+#include "tests/meshcheck.h"
+
+namespace {
+
+using Vec = std::array<double, 3>;
+
+const MeshPart& Hull() {
+    static const MeshPart hull = BuildDromidHull();
+    return hull;
+}
+
+// Sizes of the pieces other work delivers; each is either still empty or whole.
+size_t HatchTriangles() {
+    return BuildDromidHatch(false).size() + BuildDromidHatch(true).size();
+}
+size_t WingSectionTriangles() {
+    return BuildDromidHullWingSection().size();
+}
+bool HullComplete() {
+    return HatchTriangles() == 672 && WingSectionTriangles() == 1136;
+}
+
+// Hull triangle n, counted from 1 as the hull sends them.
+const MeshVertex* HullTriangle(size_t n) {
+    return &Hull().vertices[(n - 1) * 3];
+}
+// Where the dorsal fin starts: after the hatches, whatever they hold yet.
+size_t FinStart() {
+    return 473 + HatchTriangles();
+}
+
+Vec ToVec(const float v[3]) {
+    return {v[0], v[1], v[2]};
+}
+double Angle(const Vec& a, const Vec& b) {
+    double dot = a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
+    double la = std::sqrt(a[0] * a[0] + a[1] * a[1] + a[2] * a[2]);
+    double lb = std::sqrt(b[0] * b[0] + b[1] * b[1] + b[2] * b[2]);
+    return std::acos(std::max(-1.0, std::min(1.0, dot / (la * lb)))) * 180.0 / M_PI;
+}
+Vec FaceOf(const MeshVertex* t) {
+    double n[3];
+    FaceNormal(t[0].position, t[1].position, t[2].position, n);
+    return {n[0], n[1], n[2]};
+}
+double Gap(const float p[3], const Vec& q) {
+    double gap = 0;
+    for (int i = 0; i < 3; ++i)
+        gap = std::max(gap, std::fabs(p[i] - q[i]));
+    return gap;
+}
+
+// Triangles [first, first + count) of a stream joined into sets through shared
+// positions, and also through a face angle below maxDegrees when given.
+std::vector<size_t> Join(const std::vector<MeshVertex>& v, size_t first, size_t count,
+                         double maxDegrees = 360) {
+    std::vector<size_t> parent(count);
+    std::iota(parent.begin(), parent.end(), 0);
+    auto root = [&parent](size_t a) {
+        while (parent[a] != a)
+            a = parent[a] = parent[parent[a]];
+        return a;
+    };
+    std::map<std::array<float, 3>, std::vector<size_t>> at;
+    for (size_t t = 0; t < count; ++t)
+        for (int c = 0; c < 3; ++c) {
+            const float* p = v[(first + t) * 3 + c].position;
+            at[{p[0], p[1], p[2]}].push_back(t);
+        }
+    for (const auto& entry : at)
+        for (size_t a : entry.second)
+            for (size_t b : entry.second)
+                if (Angle(FaceOf(&v[(first + a) * 3]), FaceOf(&v[(first + b) * 3])) < maxDegrees)
+                    parent[root(a)] = root(b);
+    std::vector<size_t> sets(count);
+    for (size_t t = 0; t < count; ++t)
+        sets[t] = root(t);
+    return sets;
+}
+size_t Distinct(const std::vector<size_t>& sets) {
+    return std::set<size_t>(sets.begin(), sets.end()).size();
+}
+
+TEST(DromidHull, MaterialAndMeshRules) {
+    const MeshPart& hull = Hull();
+    EXPECT_EQ(hull.shininess, 16.0f);
+    EXPECT_EQ(hull.specular[0], 0.25f);
+    EXPECT_EQ(hull.specular[2], 0.25f);
+    EXPECT_TRUE(hull.hasColor);
+    EXPECT_EQ(hull.color[0], 0.5803f);
+    EXPECT_EQ(hull.color[1], 0.698f);
+    EXPECT_EQ(hull.color[2], 0.792f);
+    EXPECT_FALSE(hull.hasTexCoord);
+
+    // Until the hatches and the wing section land, the hull lacks just them.
+    size_t hatches = HatchTriangles(), wings = WingSectionTriangles();
+    EXPECT_TRUE(hatches == 0 || hatches == 672) << hatches;
+    EXPECT_TRUE(wings == 0 || wings == 1136) << wings;
+    MeshCheck check;
+    check.triangles = 2366 - (672 - hatches) - (1136 - wings);
+    // Groups as the crease angle makes them: a surface is a set of faces
+    // joined through shared positions at under 37 degrees.
+    std::vector<size_t> groups = Join(hull.vertices, 0, TriangleCount(hull), 37);
+    check.groups.assign(groups.begin(), groups.end());
+    check.smoothingDegrees = 0.011;
+    for (const std::string& fault : CheckMeshPart(hull, check))
+        ADD_FAILURE() << fault;
+
+    // Every corner normal lies near its own face's: each triangle faces
+    // the side its normals show.
+    double worst = 0;
+    for (size_t t = 0; t < TriangleCount(hull); ++t) {
+        const MeshVertex* v = &hull.vertices[t * 3];
+        for (int c = 0; c < 3; ++c)
+            worst = std::max(worst, Angle(FaceOf(v), ToVec(v[c].normal)));
+    }
+    EXPECT_LE(worst, 22.2);
+}
+
+TEST(DromidHull, PiecesSentInTheirPlaces) {
+    struct Place {
+        const char* piece;
+        std::vector<RawTriangle> triangles;
+        size_t count;
+        std::vector<size_t> hullFirst; // the runs it is sent in
+        std::vector<size_t> runLength;
+    };
+    size_t fin = FinStart();
+    const Place places[] = {
+        {"-x chin gun mount", BuildDromidChinGunMount(false), 10, {1, 471}, {8, 2}},
+        {"+x chin gun mount", BuildDromidChinGunMount(true), 10, {9}, {10}},
+        {"cockpit ball", BuildDromidCockpitBall(), 432, {19}, {432}},
+        {"-x rear side mount", BuildDromidRearSideMount(false), 10, {451}, {10}},
+        {"+x rear side mount", BuildDromidRearSideMount(true), 10, {461}, {10}},
+        {"dorsal fin", BuildDromidDorsalFin(), 32, {fin}, {32}},
+        {"rear cap", BuildDromidRearCap(), 54, {fin + 32}, {54}},
+    };
+    for (const Place& place : places) {
+        SCOPED_TRACE(place.piece);
+        ASSERT_EQ(place.triangles.size(), place.count);
+        size_t k = 0;
+        for (size_t run = 0; run < place.hullFirst.size(); ++run)
+            for (size_t i = 0; i < place.runLength[run]; ++i, ++k) {
+                const MeshVertex* t = HullTriangle(place.hullFirst[run] + i);
+                for (int c = 0; c < 3; ++c)
+                    for (int a = 0; a < 3; ++a)
+                        ASSERT_EQ(t[c].position[a], Round6(place.triangles[k].p[c][a]))
+                            << "triangle " << k;
+            }
+    }
+}
+
+TEST(DromidHull, PiecesCountedByConnectivity) {
+    const MeshPart& hull = Hull();
+    // The five pieces on the ball up to hull triangle 472, then fin and cap.
+    EXPECT_EQ(Distinct(Join(hull.vertices, 0, 472)), 5u);
+    std::vector<size_t> chin = Join(hull.vertices, 0, 472);
+    EXPECT_EQ(chin[0], chin[470]); // the -x chin mount's late outboard side
+    EXPECT_EQ(Distinct(Join(hull.vertices, FinStart() - 1, 86)), 2u);
+    std::vector<size_t> own = Join(hull.vertices, 0, FinStart() - 1 + 86);
+    EXPECT_EQ(Distinct(own), 5u + Distinct(Join(hull.vertices, 472, HatchTriangles())) + 2u);
+
+    if (!HullComplete())
+        return;
+    EXPECT_EQ(Distinct(Join(hull.vertices, 0, TriangleCount(hull))), 45u);
+    std::set<std::array<float, 3>> positions;
+    float low[3] = {1e9f, 1e9f, 1e9f}, high[3] = {-1e9f, -1e9f, -1e9f};
+    for (const MeshVertex& v : hull.vertices) {
+        positions.insert({v.position[0], v.position[1], v.position[2]});
+        for (int a = 0; a < 3; ++a) {
+            low[a] = std::min(low[a], v.position[a]);
+            high[a] = std::max(high[a], v.position[a]);
+        }
+    }
+    EXPECT_EQ(positions.size(), 1364u);
+    const double extent[3] = {174.606, 213.851, 177.584};
+    for (int a = 0; a < 3; ++a) {
+        EXPECT_NEAR(low[a], -extent[a], 0.0004);
+        EXPECT_NEAR(high[a], extent[a], 0.0004);
+    }
+}
+
+struct Corner {
+    Vec position;
+    Vec normal; // all zero: not quoted
+};
+struct QuotedTriangle {
+    const char* what;
+    size_t n; // hull triangle; from the fin on, counted from the fin's first
+    bool afterHatches;
+    Corner c[3];
+};
+
+TEST(DromidHull, QuotedTriangles) {
+    const QuotedTriangle table[] = {
+        {"first, -x chin gun mount front",
+         1,
+         false,
+         {{{-23.1916, -43.8064, 43.7754}, {-0.0182021, -0.197256, 0.980183}},
+          {{-15.9765, -43.8064, 43.7754}, {0, -0.21243, 0.977176}},
+          {{-12.8842, -31.9529, 46.3523}, {-0.0182021, -0.197256, 0.980183}}}},
+        {"first of the ball",
+         19,
+         false,
+         {{{35.3286, 0, 49.4048}, {0.561595, 0.024645, 0.827045}},
+          {{43.7306, 0, 43.6996}, {0.686146, 0.00510629, 0.727446}},
+          {{42.2405, 11.3183, 43.6996}, {0.661445, 0.18252, 0.727446}}}},
+        {"last of the ball",
+         450,
+         false,
+         {{{29.8685, -8.00327, -53.5898}, {0.481561, -0.134192, -0.866078}},
+          {{16.0065, 0, -59.768}, {0.38263, -0.016791, -0.923749}},
+          {{30.9222, 0, -53.5898}, {0.499884, -0.00498204, -0.866078}}}},
+        {"first of the +x rear side mount",
+         461,
+         false,
+         {{{46.3833, 5.15371, -52.5987}, {0, 0, -1}},
+          {{46.3833, -5.15369, -52.5987}, {0, 0, -1}},
+          {{25.7685, -5.15369, -52.5987}, {0, 0, -1}}}},
+        {"-x chin gun mount outboard side",
+         471,
+         false,
+         {{{-25.7685, -31.9529, 28.3143}, {-0.990628, -0.110332, 0.0805166}},
+          {{-23.1916, -43.8064, 43.7754}, {-0.990628, -0.110332, 0.0805166}},
+          {{-25.7685, -29.3761, 46.3523}, {-0.983296, -0.180185, 0.0257408}}}},
+        {"-x chin gun mount outboard side, second",
+         472,
+         false,
+         {{{-23.1916, -43.8064, 43.7754}, {-0.990628, -0.110332, 0.0805166}},
+          {{-25.7685, -31.9529, 28.3143}, {-0.990628, -0.110332, 0.0805166}},
+          {{-25.7685, -49.4755, 23.1606}, {-0.990101, -0.0396042, 0.134654}}}},
+        {"first of the fin",
+         1,
+         true,
+         {{{-2.57686, 49.0768, -28.1555}, {-1, 0, 0}},
+          {{-2.57686, 49.0768, 28.4416}, {-1, 0, 0}},
+          {{-2.57686, 60.0375, 28.4416}, {-1, 0, 0}}}},
+        {"first of the rear cap",
+         33,
+         true,
+         {{{12.1766, 29.3969, -52.0833}, {0, 0.934879, -0.354967}},
+          {{-9.86118, 23.807, -66.8054}, {0, 0.934879, -0.354967}},
+          {{-12.1766, 29.3968, -52.0833}, {0, 0.934879, -0.354967}}}},
+    };
+    std::vector<QuotedTriangle> quoted(std::begin(table), std::end(table));
+    if (HullComplete()) // the last, on the -x wing hub plate's outboard face
+        quoted.push_back({"last of the hull",
+                          TriangleCount(Hull()),
+                          false,
+                          {{{-170.62, 39.0229, 22.5298}, {-1, 0, 0}},
+                           {{-170.62, 0, 0}, {-1, 0, 0}},
+                           {{-170.62, 0, 45.0596}, {-1, 0, 0}}}});
+    for (const QuotedTriangle& q : quoted) {
+        SCOPED_TRACE(q.what);
+        const MeshVertex* t = HullTriangle(q.afterHatches ? FinStart() - 1 + q.n : q.n);
+        for (int c = 0; c < 3; ++c) {
+            // Positions within the six-digit rules' reach, normals within
+            // what those last digits move them.
+            EXPECT_LT(Gap(t[c].position, q.c[c].position), q.afterHatches ? 0.00013 : 0.0004)
+                << "corner " << c;
+            EXPECT_LT(Angle(ToVec(t[c].normal), q.c[c].normal), 0.001) << "corner " << c;
+        }
+    }
+}
+
+// The ball's corner normals lean off the radius only at its open edges.
+TEST(DromidHull, BallNormalsLeanAtTheOpenEdges) {
+    const double quotedLean[10] = {1.97, 1.70, 0.29, 0.29, 0.29, 0.29, 0.29, 0.29, 0.29, 7.56};
+    double lean[10] = {};
+    for (size_t n = 19; n <= 450; ++n) {
+        const MeshVertex* t = HullTriangle(n);
+        size_t band = (n - 19) / 48;
+        // Corner 0 is on the band's front ring, corner 1 on its rear ring.
+        for (int c = 0; c < 2; ++c) {
+            Vec radial = {t[c].position[0], t[c].position[1], t[c].position[2] + 0.031};
+            double a = Angle(ToVec(t[c].normal), radial);
+            lean[band + c] = std::max(lean[band + c], a);
+        }
+    }
+    for (int ring = 0; ring < 10; ++ring) {
+        SCOPED_TRACE(ring);
+        if (ring == 0 || ring == 1 || ring == 9)
+            EXPECT_NEAR(lean[ring], quotedLean[ring], 0.005);
+        else
+            EXPECT_LE(lean[ring], quotedLean[ring]);
+    }
+    // The front edge ring sits 1.082 inside the sphere.
+    const float* front = HullTriangle(19)[0].position;
+    EXPECT_NEAR(std::hypot(front[0], front[1]), 35.3286, 0.0004);
+    EXPECT_NEAR(std::hypot(front[0], front[1], front[2] + 0.031), 60.762, 0.0005);
+}
+
+TEST(DromidHull, MountFacesFoldAlongTheirDiagonals) {
+    struct Fold {
+        const char* face;
+        size_t first, second; // hull triangles of the face
+        double degrees;       // 0: a flat face
+    };
+    const Fold folds[] = {
+        {"-x chin front", 1, 2, 2.737},         {"-x chin bottom", 3, 4, 0},
+        {"-x chin inboard", 5, 6, 15.015},      {"-x chin top", 7, 8, 13.808},
+        {"-x chin outboard", 471, 472, 10.210}, {"+x chin front", 9, 10, 3.279},
+        {"+x chin bottom", 11, 12, 0},          {"+x chin outboard", 13, 14, 9.817},
+        {"+x chin top", 15, 16, 16.583},        {"+x chin inboard", 17, 18, 21.367},
+        {"-x rear rear", 451, 452, 0},          {"-x rear outboard", 453, 454, 0},
+        {"-x rear top", 455, 456, 4.326},       {"-x rear inboard", 457, 458, 0},
+        {"-x rear bottom", 459, 460, 5.228},    {"+x rear rear", 461, 462, 0},
+        {"+x rear outboard", 463, 464, 0},      {"+x rear bottom", 465, 466, 4.326},
+        {"+x rear inboard", 467, 468, 0},       {"+x rear top", 469, 470, 5.228},
+    };
+    for (const Fold& fold : folds) {
+        SCOPED_TRACE(fold.face);
+        Vec a = FaceOf(HullTriangle(fold.first)), b = FaceOf(HullTriangle(fold.second));
+        EXPECT_NEAR(Angle(a, b), fold.degrees, 0.0015);
+        // A folded face carries the sum of both at the diagonal's ends and
+        // each triangle's own elsewhere: one of its corners shows that.
+        const MeshVertex* t = HullTriangle(fold.first);
+        Vec sum = {a[0] + b[0], a[1] + b[1], a[2] + b[2]};
+        EXPECT_LT(Angle(ToVec(t[0].normal), sum), 0.001);
+    }
+    // Flat faces with their planes' normals.
+    const struct {
+        size_t n;
+        Vec normal;
+    } flat[] = {
+        {3, {0, -0.964205, 0.265156}},
+        {11, {0, -0.964205, 0.265156}},
+        {451, {0, 0, -1}},
+        {453, {-0.972806, 0, -0.23162}},
+        {457, {1, 0, 0}},
+        {463, {0.972806, 0, -0.23162}},
+    };
+    for (const auto& f : flat)
+        for (int c = 0; c < 3; ++c)
+            EXPECT_LT(Angle(ToVec(HullTriangle(f.n)[c].normal), f.normal), 0.001) << f.n;
+    // The two chin mounts split their front faces differently, so their
+    // normals are not mirror images: D on the -x mount, C on the +x mount.
+    EXPECT_LT(Angle(ToVec(HullTriangle(1)[1].normal), {0, -0.21243, 0.977176}), 0.001);
+    EXPECT_LT(Angle(ToVec(HullTriangle(9)[1].normal), {0, -0.169907, 0.98546}), 0.001);
+}
+
+TEST(DromidHull, RearSideMountsArePartners) {
+    const MeshVertex* neg = HullTriangle(451);
+    const MeshVertex* pos = HullTriangle(461);
+    for (int k = 0; k < 30; ++k) {
+        const float turned[3] = {-neg[k].position[0], -neg[k].position[1], neg[k].position[2]};
+        const float turnedNormal[3] = {-neg[k].normal[0], -neg[k].normal[1], neg[k].normal[2]};
+        for (int a = 0; a < 3; ++a) {
+            EXPECT_NEAR(pos[k].position[a], turned[a], 0.00101) << k;
+            EXPECT_NEAR(pos[k].normal[a], turnedNormal[a], 0.000021) << k;
+        }
+    }
+    // Mirrored across x = 0 instead, the corners land on the same points
+    // but not in the same triangles. The mount is level-symmetric only to
+    // 0.0001 (its inboard front corners differ in z by that much).
+    bool sameTriangles = true;
+    for (int k = 0; k < 30; ++k) {
+        const float mirrored[3] = {-neg[k].position[0], neg[k].position[1], neg[k].position[2]};
+        bool found = false;
+        for (int j = 0; j < 30; ++j)
+            found = found || Gap(pos[j].position, ToVec(mirrored)) < 0.00011;
+        EXPECT_TRUE(found) << k;
+        sameTriangles = sameTriangles && Gap(pos[k].position, ToVec(mirrored)) < 0.00011;
+    }
+    EXPECT_FALSE(sameTriangles);
+}
+
+TEST(DromidHull, FinAndCapShapes) {
+    size_t fin = FinStart();
+    auto pairs = [](size_t first, size_t count, size_t& points) {
+        std::set<std::array<float, 3>> positions;
+        std::set<std::array<float, 6>> withNormals;
+        for (size_t n = first; n < first + count; ++n)
+            for (int c = 0; c < 3; ++c) {
+                const MeshVertex& v = HullTriangle(n)[c];
+                positions.insert({v.position[0], v.position[1], v.position[2]});
+                withNormals.insert({v.position[0], v.position[1], v.position[2], v.normal[0],
+                                    v.normal[1], v.normal[2]});
+            }
+        points = positions.size();
+        return withNormals.size();
+    };
+    size_t points = 0;
+    EXPECT_EQ(pairs(fin, 32, points), 44u);
+    EXPECT_EQ(points, 18u);
+    EXPECT_EQ(pairs(fin + 32, 54, points), 88u);
+    EXPECT_EQ(points, 32u);
+
+    // Fin corners by the edge faces (P, Q, Q') (P, Q', P') walking Lr, A6 .. A0,
+    // Lf: triangle fin + 7 + 2i starts at the walk's i-th corner.
+    auto walkCorner = [fin](int i) { return HullTriangle(fin + 7 + 2 * i)[0]; };
+    const struct {
+        int walk;
+        Vec position;
+    } arc[] = {{7, {-2.57686, 60.0375, 28.4416}},
+               {4, {-2.57686, 66.7228, 0.117861}},
+               {1, {-2.57686, 60.1915, -28.2418}}};
+    for (const auto& a : arc)
+        EXPECT_LT(Gap(walkCorner(a.walk).position, a.position), 0.00013) << a.walk;
+
+    // Top band normals: the end faces' own at A0 and A6, and at A3 the two
+    // sides differ as the diagonals decide. Then the flat edge faces.
+    const struct {
+        size_t i; // triangle of the fin, from 0
+        int corner;
+        Vec normal;
+    } normals[] = {
+        {9, 0, {0, 0.929008, -0.370059}},   // A6
+        {10, 2, {0, 0.929008, -0.370059}},  // A6'
+        {19, 1, {0, 0.926983, 0.375103}},   // A0
+        {19, 2, {0, 0.926983, 0.375103}},   // A0'
+        {15, 0, {0, 0.999602, 0.0282092}},  // A3
+        {13, 1, {0, 0.999602, 0.0282092}},  // A3
+        {13, 2, {0, 0.999741, -0.0227784}}, // A3'
+        {7, 0, {0, -0.00776231, -0.99997}}, // rear face
+        {21, 0, {0, 0, 1}},                 // front face
+        {23, 0, {0, -1, 0}},                // bottom face
+        {31, 2, {1, 0, 0}},                 // +x face
+    };
+    for (const auto& n : normals)
+        EXPECT_LT(Angle(ToVec(HullTriangle(fin + n.i)[n.corner].normal), n.normal), 0.001)
+            << "fin triangle " << n.i << " corner " << n.corner;
+
+    // Cap: every face flat with the normal of its place.
+    size_t cap = fin + 32;
+    for (size_t i = 0; i < 54; ++i) {
+        Vec expect;
+        if (i < 16) { // sloped sides, from the top one round
+            double phi = 45.0 * ((i / 2 + 1) % 8 + 1) * M_PI / 180.0;
+            expect = {0.934879 * std::cos(phi), 0.934879 * std::sin(phi), -0.354967};
+        } else if (i < 32) {
+            expect = {0, 0, -1};
+        } else if (i < 48) { // walls face the axis from their place
+            const MeshVertex* t = HullTriangle(cap + i);
+            double x = 0, y = 0;
+            for (int c = 0; c < 3; ++c) {
+                x += t[c].position[0];
+                y += t[c].position[1];
+            }
+            double phi = std::round(std::atan2(y, x) * 4 / M_PI) * M_PI / 4;
+            expect = {-std::cos(phi), -std::sin(phi), 0};
+        } else {
+            expect = {0, 0, 1};
+        }
+        for (int c = 0; c < 3; ++c)
+            EXPECT_LT(Angle(ToVec(HullTriangle(cap + i)[c].normal), expect), 0.001)
+                << "cap triangle " << i << " corner " << c;
+    }
+    // Corner 0 of each ring: front and back rims, well mouth, well floor.
+    const Vec ringCorner[] = {{29.3968, 12.1766, -52.0833},
+                              {23.807, 9.86117, -66.8054},
+                              {12.4391, 5.15246, -66.8054},
+                              {12.4391, 5.15246, -57.7524}};
+    for (const Vec& corner : ringCorner) {
+        double nearest = 1e9;
+        for (size_t k = cap * 3 - 3; k < (cap + 54) * 3 - 3; ++k)
+            nearest = std::min(nearest, Gap(Hull().vertices[k].position, corner));
+        EXPECT_LT(nearest, 0.00013) << corner[0] << " " << corner[2];
+    }
+}
+
+// Two triangles folded along a shared edge by a given angle.
+std::vector<RawTriangle> Fold(double degrees) {
+    double a = degrees * M_PI / 180.0;
+    RawTriangle flat = {{{0, 0, 0}, {1, 0, 0}, {0, 1, 0}}, {}, 0};
+    RawTriangle bent = {{{0, 0, 0}, {0, -std::cos(a), std::sin(a)}, {1, 0, 0}}, {}, 0};
+    return {flat, bent};
+}
+
+TEST(CreaseSmoothing, SmoothsBelowTheCreaseOnly) {
+    const struct {
+        double fold, crease;
+        bool smooth;
+    } table[] = {
+        {32.98, 30, false}, {32.98, 33, true}, {32.98, 41.9, true}, {41.93, 41.9, false},
+        {41.93, 42, true},  {45, 41.9, false}, {45, 42, false},     {10, 5, false},
+    };
+    for (const auto& row : table) {
+        SCOPED_TRACE(::testing::Message() << row.fold << " at crease " << row.crease);
+        MeshPart part = MeshHeader(1, 0, 0, 0, false);
+        AppendCreaseSmoothed(part, Fold(row.fold), row.crease);
+        ASSERT_EQ(part.vertices.size(), 6u);
+        // The shared corner at the origin: the bisector when smoothed, the
+        // flat triangle's own +z otherwise; the lone corner keeps its face's.
+        double tilt = row.smooth ? row.fold / 2 : 0;
+        EXPECT_NEAR(Angle(ToVec(part.vertices[0].normal), {0, 0, 1}), tilt, 1e-4);
+        EXPECT_NEAR(Angle(ToVec(part.vertices[1].normal), {0, 0, 1}), tilt, 1e-4);
+        EXPECT_NEAR(Angle(ToVec(part.vertices[2].normal), {0, 0, 1}), 0, 1e-4);
+        EXPECT_NEAR(Angle(ToVec(part.vertices[4].normal), {0, 0, 1}), row.fold, 1e-4);
+    }
+}
+
+TEST(CreaseSmoothing, GroupsAreNotChained) {
+    // Three faces hinged on one edge, 30 degrees apart: the outer two meet at
+    // 60 degrees and never smooth together, though both smooth with the middle.
+    std::vector<RawTriangle> fan;
+    for (int i = 0; i < 3; ++i) {
+        double a = (30.0 * i - 30) * M_PI / 180.0;
+        RawTriangle t = {{{0, 0, 0}, {1, 0, 0}, {0, std::cos(a), std::sin(a)}}, {}, 0};
+        fan.push_back(t);
+    }
+    MeshPart part = MeshHeader(1, 0, 0, 0, false);
+    AppendCreaseSmoothed(part, fan, 33);
+    // Outer face: itself and the middle, 15 degrees off its own.
+    EXPECT_NEAR(Angle(ToVec(part.vertices[0].normal), {0, std::sin(M_PI / 6), std::cos(M_PI / 6)}),
+                15, 1e-4);
+    // Middle face: all three, so its own normal.
+    EXPECT_NEAR(Angle(ToVec(part.vertices[3].normal), {0, 0, 1}), 0, 1e-4);
+}
+
+TEST(DromidHull, NormalsHoldForAnyCreaseInTheGap) {
+    const MeshPart& hull = Hull();
+    auto worst = [&hull](double crease) {
+        std::vector<double> normals = CreaseNormals(hull.vertices, crease);
+        double worst = 0;
+        for (size_t k = 0; k < hull.vertices.size(); ++k)
+            worst = std::max(worst, AngleDegrees(hull.vertices[k].normal, &normals[k * 3]));
+        return worst;
+    };
+    for (double crease : {33.0, 35.0, 37.0, 39.0, 41.9})
+        EXPECT_LT(worst(crease), 0.011) << crease;
+    // The rear cap's sloped sides meet at 41.93 degrees.
+    EXPECT_GT(worst(42), 0.011);
+    // The faces meeting between 30 and 33 degrees are all in the wing section.
+    if (WingSectionTriangles() > 0) {
+        EXPECT_GT(worst(30), 0.011);
+    }
+}
+
+TEST(DromidAssembly, DrawsSixPartsUntexturedAndNormalised) {
+    fakegl::Reset();
+    glEnable(GL_TEXTURE_2D);
+    fakegl::Mark("dromid");
+    DrawDromid();
+    std::vector<fakegl::Call> drawn = fakegl::Section("dromid");
+
+    // The same stream, put together part by part.
+    fakegl::Reset();
+    fakegl::Mark("parts");
+    glDisable(GL_TEXTURE_2D);
+    glEnable(GL_NORMALIZE);
+    void (*const parts[])() = {DrawDromidHull,           DrawDromidDarkDetails,
+                               DrawDromidOrangePlates,   DrawDromidWingPanelsNegX,
+                               DrawDromidWingPanelsPosX, DrawDromidCockpitInterior};
+    for (auto part : parts)
+        part();
+    std::vector<fakegl::Call> expected = fakegl::Section("parts");
+
+    ASSERT_EQ(drawn.size(), expected.size());
+    for (size_t i = 0; i < drawn.size(); ++i) {
+        ASSERT_EQ(drawn[i].name, expected[i].name) << i;
+        ASSERT_EQ(drawn[i].args, expected[i].args) << i;
+    }
+    // Six materials, the hull's first, and no transform of its own.
+    std::vector<fakegl::Call> shininess;
+    for (const fakegl::Call& call : drawn)
+        if (call.name == "glMaterialf")
+            shininess.push_back(call);
+    ASSERT_EQ(shininess.size(), 6u);
+    const double expectShininess[] = {16, 64, 16, 64, 64, 64};
+    for (size_t i = 0; i < 6; ++i)
+        EXPECT_EQ(shininess[i].args[2], expectShininess[i]) << i;
+    for (const char* name : {"glPushMatrix", "glPopMatrix", "glMatrixMode", "glLoadIdentity",
+                             "glScalef", "glTranslatef", "glRotatef", "glMultMatrixf"})
+        EXPECT_EQ(fakegl::Count(name), 0u) << name;
+
+    // It leaves texturing off, normalising on and the interior's white.
+    fakegl::Reset();
+    glEnable(GL_TEXTURE_2D);
+    DrawDromid();
+    const fakegl::State& state = fakegl::GetState();
+    EXPECT_EQ(state.enabled.count(GL_TEXTURE_2D), 0u);
+    EXPECT_EQ(state.enabled.count(GL_NORMALIZE), 1u);
+    EXPECT_EQ(state.shininess[0], 64.0f);
+    EXPECT_EQ(state.color[0], 1.0f);
+    EXPECT_EQ(state.color[2], 1.0f);
+    EXPECT_EQ(state.modelviewDepth, 1);
+    EXPECT_TRUE(fakegl::Problems().empty());
+}
+
+} // namespace
