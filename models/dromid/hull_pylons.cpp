@@ -23,7 +23,7 @@ std::vector<RawTriangle> BuildDromidPylonTube() {
     std::vector<RawTriangle> out;
     for (int k = 0; k < 16; ++k) {
         int n = (k + 1) % 16;
-        AddWingTriangle(out, inner[k], inner[n], outer[n]);
+        AddWingTriangle(out, inner[k], outer[n], inner[n]);
         AddWingTriangle(out, inner[k], outer[k], outer[n]);
     }
     return out;
@@ -157,7 +157,7 @@ std::vector<RawTriangle> BuildDromidPylonBrace(bool vertical) {
 // downward on the +x side and upward on the -x side, so the -x collars are
 // the +x ones turned half a turn about z.
 std::vector<RawTriangle> BuildDromidPylonCollar(int side, double inboardX, double outboardX) {
-    const double axisZ = -0.0311, radius = 15.4611;
+    const double axisZ = -0.0309832, radius = 15.4611;
     WingPoint in[24], out24[24];
     for (int k = 0; k < 24; ++k) {
         double y = -side * radius * WingSinDegrees(15.0 * k);
@@ -169,8 +169,8 @@ std::vector<RawTriangle> BuildDromidPylonCollar(int side, double inboardX, doubl
     std::vector<RawTriangle> out;
     for (int k = 0; k < 24; ++k) {
         int n = (k + 1) % 24;
-        AddWingTriangle(out, out24[k], in[k], out24[n]);
-        AddWingTriangle(out, out24[n], in[k], in[n]);
+        AddWingTriangle(out, out24[k], in[n], out24[n]);
+        AddWingTriangle(out, out24[k], in[k], in[n]);
     }
     for (int k = 0; k < 24; ++k)
         AddWingTriangle(out, out24[(k + 1) % 24], outCentre, out24[k]);
