@@ -315,6 +315,33 @@ TEST(DromidWings, QuotedTrianglesSitWhereTheyShould) {
           {-170.62, 5.21276e-05, 2.97377e-06},
           {-170.62, 4.81884e-05, 45.0596}},
          0.00015},
+        // Where the triangle order names a face's first corners.
+        {1267, // rim inboard face: Ib[0], Ob[0], Ob[1]
+         {{-163.865, 0, -171.487}, {-163.865, 0, -177.584}, {-163.865, 213.851, -123.467}},
+         0.0007},
+        {1268, // then Ib[1], Ib[0], Ob[1]
+         {{-163.865, 208.571, -120.418}, {-163.865, 0, -171.487}, {-163.865, 213.851, -123.467}},
+         0.0007},
+        {1510, // the pylon plate's end fan ends with a triangle from O(3)
+         {{113.86, 0, 18.5223}, {113.86, -5.1537, 16.4608}, {113.86, 5.1537, 16.4608}},
+         0.00011},
+        {1528, // the fin plate's back fan has its centre last
+         {{124.161, 12.8842, -2.68596},
+          {124.161, -12.8842, -2.68596},
+          {119.007, 18.0379, -2.67945}},
+         0.0003},
+        {1601, // collar inboard face: I(0), centre, I(1)
+         {{113.86, 0, 15.4301}, {113.86, 0, -0.0309832}, {113.86, -4.00162, 14.9033}},
+         0.0001},
+        {1633, // vertical brace inner end: lower front, upper front, upper rear
+         {{124.168, -15.4611, 3.0612}, {124.168, 15.4611, 3.0612}, {124.167, 15.4611, -3.1232}},
+         0.00011},
+        {2159, // root fairing upper rear bevel: O(1), O(0), I(0)
+         {{85.036, 18.0379, -10.3384}, {90.1897, 0, -18.0689}, {48.9601, 0, -25.7995}},
+         0.00011},
+        {2295, // boss inboard cap: I(1), I(0), centre
+         {{157.709, 22.66, -13.0828}, {157.709, 0, -26.1656}, {157.709, 0, 0}},
+         0.00015},
     };
     for (const QuotedTriangle& q : quoted) {
         SCOPED_TRACE("hull triangle " + std::to_string(q.hull));
@@ -397,6 +424,46 @@ TEST(DromidWings, EveryTriangleWindsCounterClockwiseUnderItsNormals) {
         for (int c = 0; c < 3; ++c)
             EXPECT_LT(AngleDegrees(smoothed.part.vertices[t * 3 + c].normal, face), 22.2)
                 << "hull triangle " << t + firstHullTriangle;
+    }
+}
+
+TEST(DromidWings, EveryPieceFacesOutward) {
+    // Closed pieces enclose a positive volume; every piece but the rims (whose
+    // inner wall faces the axis) is convex, so its faces turn away from its
+    // middle.
+    const std::vector<RawTriangle>& section = Section();
+    for (const PieceRow& row : pieces) {
+        SCOPED_TRACE(row.name);
+        int begin = row.first - firstHullTriangle, end = begin + row.count;
+        std::set<Point> positions;
+        double volume = 0;
+        for (int t = begin; t < end; ++t) {
+            Point p[3] = {Stored(section[t], 0), Stored(section[t], 1), Stored(section[t], 2)};
+            volume += p[0][0] * ((double)p[1][1] * p[2][2] - (double)p[1][2] * p[2][1]) +
+                      p[0][1] * ((double)p[1][2] * p[2][0] - (double)p[1][0] * p[2][2]) +
+                      p[0][2] * ((double)p[1][0] * p[2][1] - (double)p[1][1] * p[2][0]);
+            positions.insert(p, p + 3);
+        }
+        if (row.openEdges == 0) {
+            EXPECT_GT(volume, 0);
+        }
+        if (row.positions == 24) // a rim
+            continue;
+        double middle[3] = {0, 0, 0};
+        for (const Point& p : positions)
+            for (int i = 0; i < 3; ++i)
+                middle[i] += p[i] / (double)positions.size();
+        for (int t = begin; t < end; ++t) {
+            double face[3], out = 0;
+            StoredFaceNormal(section[t], face);
+            for (int i = 0; i < 3; ++i) {
+                double centre = ((double)Stored(section[t], 0)[i] + Stored(section[t], 1)[i] +
+                                 Stored(section[t], 2)[i]) /
+                                3;
+                out += face[i] * (centre - middle[i]);
+            }
+            EXPECT_GT(out, 0) << "hull triangle " << t + firstHullTriangle;
+        }
     }
 }
 
