@@ -1,0 +1,46 @@
+// The wing and pylon pieces of the Dromid hull, each built for one side in
+// its own triangle order; the other side's pieces are half-turned copies.
+#pragma once
+
+#include <vector>
+
+#include "models/meshkit.h"
+
+struct WingPoint {
+    double x, y, z;
+};
+
+inline void AddWingTriangle(std::vector<RawTriangle>& out, WingPoint a, WingPoint b, WingPoint c) {
+    RawTriangle t = {};
+    const WingPoint corners[3] = {a, b, c};
+    for (int i = 0; i < 3; ++i) {
+        t.p[i][0] = corners[i].x;
+        t.p[i][1] = corners[i].y;
+        t.p[i][2] = corners[i].z;
+    }
+    out.push_back(t);
+}
+
+// Sine and cosine of an angle in degrees, exactly symmetric between the
+// quadrants and exactly 0 on the axes, so mirrored corners match bit for bit.
+double WingSinDegrees(double degrees);
+double WingCosDegrees(double degrees);
+
+// The wing on the -x side: its rim, and the spar to rim corner k (corner k
+// lies at 180 - 60k degrees from +z toward +y).
+std::vector<RawTriangle> BuildDromidWingRim();
+std::vector<RawTriangle> BuildDromidWingSpar(int corner);
+
+// The +x pylon's pieces.
+std::vector<RawTriangle> BuildDromidPylonTube();
+std::vector<RawTriangle> BuildDromidPylonRootFairing();
+std::vector<RawTriangle> BuildDromidPylonPlate();
+std::vector<RawTriangle> BuildDromidPylonFinPlate();
+std::vector<RawTriangle> BuildDromidPylonBrace(bool vertical);
+
+// One collar on the pylon tube; side is +1 or -1, the faces at the x given.
+std::vector<RawTriangle> BuildDromidPylonCollar(int side, double inboardX, double outboardX);
+
+// The +x wing hub's plate and boss.
+std::vector<RawTriangle> BuildDromidWingHubPlate();
+std::vector<RawTriangle> BuildDromidWingHubBoss();
