@@ -63,19 +63,21 @@ PointKey KeyOf(int group, const float p[3]) {
 }
 } // namespace
 
-std::vector<double> SmoothNormals(const std::vector<MeshVertex>& vertices,
-                                  const std::vector<int>& groups) {
+std::vector<double> SmoothNormalsByCorner(const std::vector<MeshVertex>& vertices,
+                                          const std::vector<int>& cornerGroups) {
     size_t triangles = vertices.size() / 3;
+    auto groupOf = [&](size_t corner) {
+        return corner < cornerGroups.size() ? cornerGroups[corner] : 0;
+    };
     std::vector<double> faces(triangles * 3);
     std::unordered_map<PointKey, std::vector<double>, PointKeyHash> sums;
     for (size_t t = 0; t < triangles; ++t) {
         const MeshVertex* v = &vertices[t * 3];
         FaceNormal(v[0].position, v[1].position, v[2].position, &faces[t * 3]);
-        int group = groups.empty() ? 0 : groups[t];
         // Each triangle counts once at a point, even if two corners meet there.
         PointKey seen[3];
         for (int c = 0; c < 3; ++c) {
-            PointKey k = KeyOf(group, v[c].position);
+            PointKey k = KeyOf(groupOf(t * 3 + c), v[c].position);
             seen[c] = k;
             bool repeat = false;
             for (int d = 0; d < c; ++d)
@@ -91,9 +93,9 @@ std::vector<double> SmoothNormals(const std::vector<MeshVertex>& vertices,
     }
     std::vector<double> normals(vertices.size() * 3);
     for (size_t t = 0; t < triangles; ++t) {
-        int group = groups.empty() ? 0 : groups[t];
         for (int c = 0; c < 3; ++c) {
-            const std::vector<double>& sum = sums[KeyOf(group, vertices[t * 3 + c].position)];
+            const std::vector<double>& sum =
+                sums[KeyOf(groupOf(t * 3 + c), vertices[t * 3 + c].position)];
             double length = std::sqrt(sum[0] * sum[0] + sum[1] * sum[1] + sum[2] * sum[2]);
             double* n = &normals[(t * 3 + c) * 3];
             if (length < 1e-9) {
@@ -108,11 +110,22 @@ std::vector<double> SmoothNormals(const std::vector<MeshVertex>& vertices,
     return normals;
 }
 
-void AppendSmoothed(MeshPart& part, const std::vector<RawTriangle>& triangles) {
+static std::vector<int> CornerGroups(const std::vector<int>& triangleGroups, size_t triangles) {
+    std::vector<int> corners(triangles * 3, 0);
+    for (size_t t = 0; t < triangles && t < triangleGroups.size(); ++t)
+        corners[t * 3] = corners[t * 3 + 1] = corners[t * 3 + 2] = triangleGroups[t];
+    return corners;
+}
+
+std::vector<double> SmoothNormals(const std::vector<MeshVertex>& vertices,
+                                  const std::vector<int>& groups) {
+    return SmoothNormalsByCorner(vertices, CornerGroups(groups, vertices.size() / 3));
+}
+
+void AppendSmoothedByCorner(MeshPart& part, const std::vector<RawTriangle>& triangles,
+                            const std::vector<int>& cornerGroups) {
     std::vector<MeshVertex> added(triangles.size() * 3);
-    std::vector<int> groups(triangles.size());
     for (size_t t = 0; t < triangles.size(); ++t) {
-        groups[t] = triangles[t].group;
         for (int c = 0; c < 3; ++c) {
             MeshVertex& v = added[t * 3 + c];
             for (int i = 0; i < 3; ++i)
@@ -121,11 +134,18 @@ void AppendSmoothed(MeshPart& part, const std::vector<RawTriangle>& triangles) {
             v.texCoord[1] = part.hasTexCoord ? Round6(triangles[t].st[c][1]) : 0.0f;
         }
     }
-    std::vector<double> normals = SmoothNormals(added, groups);
+    std::vector<double> normals = SmoothNormalsByCorner(added, cornerGroups);
     for (size_t k = 0; k < added.size(); ++k)
         for (int i = 0; i < 3; ++i)
             added[k].normal[i] = Round6(normals[k * 3 + i]);
     part.vertices.insert(part.vertices.end(), added.begin(), added.end());
+}
+
+void AppendSmoothed(MeshPart& part, const std::vector<RawTriangle>& triangles) {
+    std::vector<int> groups(triangles.size());
+    for (size_t t = 0; t < triangles.size(); ++t)
+        groups[t] = triangles[t].group;
+    AppendSmoothedByCorner(part, triangles, CornerGroups(groups, triangles.size()));
 }
 
 void AppendRounded(MeshPart& part, const std::vector<RawCorner>& corners) {
