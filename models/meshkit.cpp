@@ -63,19 +63,21 @@ PointKey KeyOf(int group, const float p[3]) {
 }
 } // namespace
 
-std::vector<double> SmoothNormals(const std::vector<MeshVertex>& vertices,
-                                  const std::vector<int>& groups) {
+std::vector<double> SmoothNormalsByCorner(const std::vector<MeshVertex>& vertices,
+                                          const std::vector<int>& cornerGroups) {
     size_t triangles = vertices.size() / 3;
+    auto groupOf = [&](size_t corner) {
+        return corner < cornerGroups.size() ? cornerGroups[corner] : 0;
+    };
     std::vector<double> faces(triangles * 3);
     std::unordered_map<PointKey, std::vector<double>, PointKeyHash> sums;
     for (size_t t = 0; t < triangles; ++t) {
         const MeshVertex* v = &vertices[t * 3];
         FaceNormal(v[0].position, v[1].position, v[2].position, &faces[t * 3]);
-        int group = groups.empty() ? 0 : groups[t];
         // Each triangle counts once at a point, even if two corners meet there.
         PointKey seen[3];
         for (int c = 0; c < 3; ++c) {
-            PointKey k = KeyOf(group, v[c].position);
+            PointKey k = KeyOf(groupOf(t * 3 + c), v[c].position);
             seen[c] = k;
             bool repeat = false;
             for (int d = 0; d < c; ++d)
@@ -91,9 +93,9 @@ std::vector<double> SmoothNormals(const std::vector<MeshVertex>& vertices,
     }
     std::vector<double> normals(vertices.size() * 3);
     for (size_t t = 0; t < triangles; ++t) {
-        int group = groups.empty() ? 0 : groups[t];
         for (int c = 0; c < 3; ++c) {
-            const std::vector<double>& sum = sums[KeyOf(group, vertices[t * 3 + c].position)];
+            const std::vector<double>& sum =
+                sums[KeyOf(groupOf(t * 3 + c), vertices[t * 3 + c].position)];
             double length = std::sqrt(sum[0] * sum[0] + sum[1] * sum[1] + sum[2] * sum[2]);
             double* n = &normals[(t * 3 + c) * 3];
             if (length < 1e-9) {
@@ -106,6 +108,18 @@ std::vector<double> SmoothNormals(const std::vector<MeshVertex>& vertices,
         }
     }
     return normals;
+}
+
+static std::vector<int> CornerGroups(const std::vector<int>& triangleGroups, size_t triangles) {
+    std::vector<int> corners(triangles * 3, 0);
+    for (size_t t = 0; t < triangles && t < triangleGroups.size(); ++t)
+        corners[t * 3] = corners[t * 3 + 1] = corners[t * 3 + 2] = triangleGroups[t];
+    return corners;
+}
+
+std::vector<double> SmoothNormals(const std::vector<MeshVertex>& vertices,
+                                  const std::vector<int>& groups) {
+    return SmoothNormalsByCorner(vertices, CornerGroups(groups, vertices.size() / 3));
 }
 
 // The triangles with six-digit positions (and texture coordinates where the
@@ -133,12 +147,17 @@ static void AppendWithNormals(MeshPart& part, std::vector<MeshVertex>& added,
     part.vertices.insert(part.vertices.end(), added.begin(), added.end());
 }
 
-void AppendSmoothed(MeshPart& part, const std::vector<RawTriangle>& triangles) {
+void AppendSmoothedByCorner(MeshPart& part, const std::vector<RawTriangle>& triangles,
+                            const std::vector<int>& cornerGroups) {
     std::vector<MeshVertex> added = RoundedCorners(part, triangles);
+    AppendWithNormals(part, added, SmoothNormalsByCorner(added, cornerGroups));
+}
+
+void AppendSmoothed(MeshPart& part, const std::vector<RawTriangle>& triangles) {
     std::vector<int> groups(triangles.size());
     for (size_t t = 0; t < triangles.size(); ++t)
         groups[t] = triangles[t].group;
-    AppendWithNormals(part, added, SmoothNormals(added, groups));
+    AppendSmoothedByCorner(part, triangles, CornerGroups(groups, triangles.size()));
 }
 
 std::vector<double> CreaseNormals(const std::vector<MeshVertex>& vertices, double creaseDegrees) {

@@ -53,3 +53,11 @@ void AppendRounded(MeshPart& part, const std::vector<RawCorner>& corners);
 // rounded positions; groups has one entry per triangle (empty: one group).
 std::vector<double> SmoothNormals(const std::vector<MeshVertex>& vertices,
                                   const std::vector<int>& groups);
+
+// Smoothing groups per corner, three per triangle, for creases that end at a
+// point: a triangle adds its face normal at each corner's point under that
+// corner's own group. A corner alone in its group keeps its face normal.
+std::vector<double> SmoothNormalsByCorner(const std::vector<MeshVertex>& vertices,
+                                          const std::vector<int>& cornerGroups);
+void AppendSmoothedByCorner(MeshPart& part, const std::vector<RawTriangle>& triangles,
+                            const std::vector<int>& cornerGroups);

@@ -119,4 +119,156 @@ TEST(MeshCheck, CatchesBrokenRules) {
     EXPECT_FALSE(CheckMeshPart(part, MeshCheck{9}).empty());
 }
 
+// A sheet folded along the x axis: two triangles on the flat side (z = 0,
+// y > 0) and two on the bent side (y < 0, dropping toward -z), meeting at
+// (0,0,0), (1,0,0) and (2,0,0).
+std::vector<RawTriangle> Fold() {
+    const double flat[2][3][3] = {{{0, 0, 0}, {1, 0, 0}, {1, 1, 0}},
+                                  {{1, 0, 0}, {2, 0, 0}, {1, 1, 0}}};
+    const double bent[2][3][3] = {{{1, 0, 0}, {0, 0, 0}, {1, -1, -1}},
+                                  {{2, 0, 0}, {1, 0, 0}, {1, -1, -1}}};
+    std::vector<RawTriangle> raw;
+    for (const auto* side : {flat, bent})
+        for (int t = 0; t < 2; ++t) {
+            RawTriangle tri = {};
+            for (int c = 0; c < 3; ++c)
+                for (int i = 0; i < 3; ++i)
+                    tri.p[c][i] = side[t][c][i];
+            raw.push_back(tri);
+        }
+    return raw;
+}
+
+TEST(MeshKit, CornerGroupsEndACreaseAtAPoint) {
+    // The crease splits the normals at (1,0,0) only; at the fold's ends the
+    // two sides still blend.
+    std::vector<RawTriangle> raw = Fold();
+    std::vector<int> corners(12, 0);
+    for (int t = 2; t < 4; ++t)
+        for (int c = 0; c < 3; ++c)
+            if (raw[t].p[c][0] == 1 && raw[t].p[c][1] == 0)
+                corners[t * 3 + c] = 1;
+    MeshPart part = MeshHeader(15, 0, 0, 0, false, 1, 1, 1);
+    AppendSmoothedByCorner(part, raw, corners);
+    MeshCheck check{4};
+    check.cornerGroups = corners;
+    for (const std::string& f : CheckMeshPart(part, check))
+        ADD_FAILURE() << f;
+
+    const double r = 1 / std::sqrt(2.0);
+    const double up[3] = {0, 0, 1}, bent[3] = {0, -r, r};
+    double blend[3] = {0, -r, 1 + r};
+    double length = std::sqrt(blend[1] * blend[1] + blend[2] * blend[2]);
+    blend[1] /= length;
+    blend[2] /= length;
+    for (size_t k = 0; k < part.vertices.size(); ++k) {
+        const MeshVertex& v = part.vertices[k];
+        if (v.position[1] != 0)
+            continue;
+        bool middle = v.position[0] == 1;
+        const double* expected = !middle ? blend : (k < 6 ? up : bent);
+        EXPECT_LT(AngleDegrees(v.normal, expected), 1e-4) << "corner " << k;
+    }
+    // Per-triangle groups split the whole fold instead.
+    std::vector<double> split = SmoothNormals(part.vertices, {0, 0, 1, 1});
+    EXPECT_NEAR(split[0 * 3 + 2], 1, 1e-12); // (0,0,0) on the flat side
+}
+
+TEST(MeshKit, ACornerAloneInItsGroupKeepsItsFaceNormal) {
+    std::vector<RawTriangle> raw = Fold();
+    std::vector<int> corners(12, 0);
+    corners[2 * 3 + 1] = 7; // (0,0,0) of the first bent triangle
+    MeshPart part = MeshHeader(15, 0, 0, 0, false, 1, 1, 1);
+    AppendSmoothedByCorner(part, raw, corners);
+    const double r = 1 / std::sqrt(2.0);
+    const double bent[3] = {0, -r, r}, up[3] = {0, 0, 1};
+    EXPECT_LT(AngleDegrees(part.vertices[7].normal, bent), 1e-4);
+    // The flat corner at that point now sums without it.
+    EXPECT_LT(AngleDegrees(part.vertices[0].normal, up), 1e-4);
+}
+
+TEST(MeshCheck, NamedPartsMeetTheirTableRow) {
+    // The hull rear plate's header on a stand-in shape of five triangles.
+    MeshPart part = MeshHeader(15, 0, 0, 0, true, 0.9f, 0.9f, 0.9f);
+    std::vector<RawTriangle> raw = Fold();
+    raw.push_back(raw[0]);
+    for (int c = 0; c < 3; ++c)
+        raw.back().p[c][0] += 5;
+    AppendSmoothed(part, raw);
+    MeshCheck check;
+    check.name = "DrawKorvanHullRear";
+    check.smoothingDegrees = -1;
+    EXPECT_TRUE(CheckMeshPart(part, check).empty());
+
+    struct Case {
+        const char* what;
+        void (*spoil)(MeshPart&, MeshCheck&);
+    };
+    const Case cases[] = {
+        {"shininess", [](MeshPart& p, MeshCheck&) { p.shininess = 16; }},
+        {"specular", [](MeshPart& p, MeshCheck&) { p.specular[1] = 0.184314f; }},
+        {"colour", [](MeshPart& p, MeshCheck&) { p.color[2] = 0.5f; }},
+        {"no colour", [](MeshPart& p, MeshCheck&) { p.hasColor = false; }},
+        {"no texture coordinates", [](MeshPart& p, MeshCheck&) { p.hasTexCoord = false; }},
+        {"triangle count", [](MeshPart& p, MeshCheck&) { p.vertices.resize(12); }},
+        {"unknown name", [](MeshPart&, MeshCheck& c) { c.name = "DrawKorvanHullTop"; }},
+        {"untextured part's plain coordinates",
+         [](MeshPart& p, MeshCheck& c) {
+             c.name = "DrawKorvanCanopyHoopAndNosePlate";
+             c.triangles = 5;
+             p.specular[0] = p.specular[1] = p.specular[2] = 0.184314f;
+             p.color[0] = p.color[1] = p.color[2] = 0.5f;
+             p.vertices.resize(15); // the right count; coordinates all 0
+         }},
+    };
+    for (const Case& c : cases) {
+        MeshPart bad = part;
+        MeshCheck badCheck = check;
+        c.spoil(bad, badCheck);
+        EXPECT_FALSE(CheckMeshPart(bad, badCheck).empty()) << c.what;
+    }
+    EXPECT_EQ(FindMeshPartHeader("DrawKorvanEnginesAndCannons")->triangles, 10482u);
+    EXPECT_FALSE(FindMeshPartHeader("DrawTitleLogo")->hasColor);
+}
+
+TEST(MeshCheck, PlainCoordinatesHoldToOneUnitOfTheSixthDigit) {
+    MeshPart part = MeshHeader(15, 0, 0, 0, true, 1, 1, 1);
+    std::vector<RawTriangle> raw = Fold();
+    for (RawTriangle& t : raw)
+        for (int c = 0; c < 3; ++c) {
+            t.p[c][1] += 250; // s near 250.5: one unit is 0.001
+            t.st[c][0] = t.p[c][1] + 0.5;
+            t.st[c][1] = -t.p[c][2] - 0.5;
+        }
+    AppendSmoothed(part, raw);
+    MeshCheck check{4};
+    check.plainTexCoords = true;
+    EXPECT_TRUE(CheckMeshPart(part, check).empty());
+    MeshPart off = part;
+    const float s = part.vertices[4].texCoord[0];
+    ASSERT_EQ(s, 250.5f);
+    off.vertices[4].texCoord[0] = Round6(s + 0.001); // one unit: still the rule
+    EXPECT_TRUE(CheckMeshPart(off, check).empty());
+    off.vertices[4].texCoord[0] = Round6(s + 0.002);
+    EXPECT_FALSE(CheckMeshPart(off, check).empty());
+}
+
+TEST(MeshCheck, CountsCornersWhoseNormalLeansBehindTheirTriangle) {
+    std::vector<RawTriangle> raw = Fold();
+    MeshPart part = MeshHeader(15, 0, 0, 0, false, 1, 1, 1);
+    AppendSmoothed(part, raw);
+    MeshCheck check{4};
+    check.farSideTriangles = 0;
+    check.smoothingDegrees = -1;
+    EXPECT_TRUE(CheckMeshPart(part, check).empty());
+    // Tip one corner's normal just past the flat triangle's plane; the
+    // triangle as a whole still faces up.
+    part.vertices[2].normal[0] = 0;
+    part.vertices[2].normal[1] = Round6(std::sqrt(1 - 0.0447101 * 0.0447101));
+    part.vertices[2].normal[2] = -0.0447101f;
+    auto faults = CheckMeshPart(part, check);
+    ASSERT_EQ(faults.size(), 1u);
+    EXPECT_EQ(faults[0], "1 triangles with a corner normal behind them, expected 0");
+}
+
 } // namespace

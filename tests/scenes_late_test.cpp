@@ -7,6 +7,7 @@
 #include "scenes/frame.h"
 #include "shell/timeline.h"
 #include "tests/fakegl/fakegl.h"
+#include "textures/textures.h"
 
 namespace {
 
@@ -196,6 +197,7 @@ TEST_F(LateScenes, DogfightVolleyDromidsAndExplosion) {
 }
 
 TEST_F(LateScenes, DuelExplosionRingsAndWhiteOut) {
+    plomienTex = 99;
     StartBefore(7405);
     while (animationState.tick < 7749) {
         Step();
@@ -203,7 +205,7 @@ TEST_F(LateScenes, DuelExplosionRingsAndWhiteOut) {
         ASSERT_EQ(fakegl::GetState().modelviewDepth, 1);
         const int t = animationState.tick;
         const bool rings = t > 7530;
-        EXPECT_EQ(fakegl::Find("glCallList").size(), rings ? 2u : 0u) << t;
+        EXPECT_EQ(Count("glCallList", {99}), rings ? 2u : 0u) << t;
         EXPECT_EQ(Count("glRotatef", {-75, 1, 0, 0}), rings ? 2u : 0u) << t;
         if (t == 7530) {
             EXPECT_EQ(Count("glTranslatef", {0, 0, -625}), 1u);
@@ -230,6 +232,7 @@ TEST_F(LateScenes, DuelExplosionRingsAndWhiteOut) {
     EXPECT_NEAR(animationState.duelFlameScale, 734 + 3, 1e-3);
     EXPECT_NEAR(animationState.duelWhiteAlpha, 2.18, 0.01);
     EXPECT_EQ(animationState.duelSeparation, 345 * 5);
+    plomienTex = 0;
 }
 
 TEST_F(LateScenes, CreditsClearAndScroll) {

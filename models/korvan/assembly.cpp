@@ -1,11 +1,81 @@
+// The whole Korvan: its 24 parts in a fixed order with their textures, and
+// the four exhaust plumes.
 #include "models/korvan/korvan.h"
 
+#include <GL/gl.h>
+
 #include "scenes/particles.h"
+#include "textures/textures.h"
 
-// Minimal versions until the assembly lands.
-void DrawKorvan() {}
+// The parts are stored with +y to the nose and -z to the canopy; the turn
+// puts the nose along the caller's +z and the canopy along its +y.
+void DrawKorvan() {
+    glPushMatrix();
+    glRotatef(90, 1, 0, 0);
 
-void DrawKorvanExhaust() {}
+    glDisable(GL_TEXTURE_2D);
+    DrawKorvanNoseTip();
+    DrawKorvanPilotHelmet();
+    DrawKorvanPilotBody();
+    DrawKorvanPilotVisor();
+    DrawKorvanIntakesAndCockpitWell();
+
+    // The glass adds its lit colour over the pilot and the well behind it.
+    glEnable(GL_BLEND);
+    DrawKorvanCanopy();
+    glDisable(GL_BLEND);
+
+    DrawKorvanDome();
+    DrawKorvanCanopyHoopAndNosePlate();
+    DrawKorvanEnginesAndCannons();
+    // The pilot again, at the same depths, where the glass does not cover it.
+    DrawKorvanPilotBody();
+    DrawKorvanPilotVisor();
+    DrawKorvanAllWingEdges();
+
+    glEnable(GL_TEXTURE_2D);
+    glCallList(hullSide1Tex);
+    DrawKorvanHullSideLeft();
+    DrawKorvanHullSideRight();
+    glCallList(hullTop1Tex);
+    DrawKorvanHullTopFront();
+    glCallList(hullTop2Tex);
+    DrawKorvanHullTopRear();
+    glCallList(backgzmoTex);
+    DrawKorvanHullRear();
+    glCallList(hullBtmTex);
+    DrawKorvanHullBottom();
+    glCallList(wing2Tex);
+    DrawKorvanLowerLeftWingOuter();
+    DrawKorvanLowerLeftWingInner();
+    DrawKorvanUpperLeftWingInner();
+    glCallList(wing1Tex);
+    DrawKorvanUpperLeftWingOuter();
+    DrawKorvanLowerRightWingOuter();
+    glCallList(wing2Tex);
+    DrawKorvanLowerRightWingInner();
+    DrawKorvanUpperRightWingOuter();
+    DrawKorvanUpperRightWingInner();
+
+    glDisable(GL_TEXTURE_2D);
+    glPopMatrix();
+}
+
+// The nozzles in the caller's frame, outside the ship's own turn: lower
+// right, lower left, upper left, upper right.
+static const float exhaustOrigins[4][2] = {{-50, -45}, {50, -45}, {50, 45}, {-50, 45}};
+
+// One particle array serves all four plumes, so each call shows it one step
+// further on. The turn sends the particles' fall away from the nose.
+void DrawKorvanExhaust() {
+    for (const float* origin : exhaustOrigins) {
+        glPushMatrix();
+        glTranslatef(origin[0], origin[1], 0);
+        glRotated(90, 1, 0, 0);
+        DrawExhaustParticles();
+        glPopMatrix();
+    }
+}
 
 void DrawKorvanWithExhaust(int exhaustFirst) {
     if (exhaustFirst) {
