@@ -184,12 +184,15 @@ TEST(KorvanAssembly, ExhaustDrawsFourPlumesAtTheNozzles) {
     // record them, then replay the same steps from the same start alone.
     ResetFilmRand();
     InitExhaustParticles();
+    // Arming leaves the positions as they were, so replay from the same ones.
+    std::vector<Particle> start(exhaustParticles, exhaustParticles + exhaustParticleCount);
     std::vector<fakegl::Call> calls = Record(DrawKorvanExhaust);
     EXPECT_EQ(fakegl::GetState().modelviewDepth, 1);
     EXPECT_TRUE(fakegl::Problems().empty());
 
     ResetFilmRand();
     InitExhaustParticles();
+    std::copy(start.begin(), start.end(), exhaustParticles);
     fakegl::Reset();
     for (int plume = 0; plume < 4; ++plume) {
         fakegl::Mark("plume");

@@ -302,7 +302,13 @@ TEST(AsteroidScene, RockAndKorvanPlacement) {
     PlayTo(6499);
     fakegl::Reset();
     DrawAsteroidScene();
-    CallList toShip = Slice(fakegl::Calls(), 0, expected.size());
+    // Up to the Korvan's half-size scale, wherever the flying sign leaves it.
+    size_t scale = 0;
+    while (scale < fakegl::Calls().size() &&
+           !(fakegl::Calls()[scale].name == "glScalef" &&
+             fakegl::Calls()[scale].args == std::vector<double>{0.5f, 0.5f, 0.5f}))
+        ++scale;
+    CallList toShip = Slice(fakegl::Calls(), 0, scale + 1);
     Matrix ship = Replay(toShip);
     double origin[4] = {0, 0, 0, 1}, at[4];
     Transform(ship, origin, at);
