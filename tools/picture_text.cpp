@@ -151,7 +151,13 @@ const Mask* GlyphMask(char c) {
     return nullptr; // a space, or a letter the font lacks
 }
 
+int lettersWithoutGlyph = 0;
+
 } // namespace
+
+int LettersWithoutGlyph() {
+    return lettersWithoutGlyph;
+}
 
 float TextWidth(const std::string& text, float cellWidth) {
     if (text.empty())
@@ -163,8 +169,10 @@ void DrawText(Canvas& canvas, const std::string& text, float x, float y, const T
     const int samples = 4;
     for (size_t i = 0; i < text.size(); ++i) {
         const Mask* mask = GlyphMask(text[i]);
-        if (!mask)
+        if (!mask) {
+            lettersWithoutGlyph += text[i] != ' ';
             continue;
+        }
         float left = x + (float)(i * advanceCells) * style.cellWidth;
         int x0 = std::max(0, (int)std::floor(left));
         int x1 = std::min(canvas.width, (int)std::ceil(left + glyphWidth * style.cellWidth));

@@ -43,5 +43,7 @@ void DrawText(Canvas& canvas, const std::string& text, float x, float y, const T
 // Width in canvas pixels of a line of text, from the first letter's left edge
 // to the last letter's right edge.
 float TextWidth(const std::string& text, float cellWidth);
+// Letters other than spaces that DrawText has met and could not draw.
+int LettersWithoutGlyph();
 // Font pixels from one line's top to the next's.
 const int fontLineCells = 11;
