@@ -85,7 +85,8 @@ TEST(BitmapReader, MalformedFilesFailLikeMissingOnes) {
          [](Bytes& b) { b.resize(b.size() + 9, 1); },
          Colours},
         {"8-bit with a colour table", {6, 2, 8, 0, 0, 1024}, none, Black},
-        {"run-length compressed", {8, 8, 8, 1, 20, 1024}, none, Black},
+        {"compressed, block as large as its rows", {8, 8, 8, 1, 64, 1024}, none, Black},
+        {"compressed smaller than its rows", {8, 8, 8, 1, 20, 1024}, none, Refused},
         {"32-bit", {2, 2, 32}, none, Black},
         {"empty file", {}, [](Bytes& b) { b.clear(); }, Refused},
         {"file header cut short", {}, [](Bytes& b) { b.resize(10); }, Refused},
@@ -134,7 +135,7 @@ TEST(BitmapReader, MalformedFilesFailLikeMissingOnes) {
         {"negative width", {-2, 2}, none, Refused},
         {"top-down (negative height)", {2, -2}, none, Refused},
         {"most negative height", {}, [](Bytes& b) { PutU32(b, 22, 0x80000000); }, Refused},
-        {"no bits per pixel", {2, 2, 0}, none, Refused},
+        {"no bits per pixel", {2, 2, 0, 0, 16}, none, Refused},
     };
     ScratchDir dir;
     for (const FileCase& c : cases) {

@@ -83,24 +83,19 @@ unsigned char* LoadBitmapFile(const char* path, BitmapInfoHeader** info) {
 
     int32_t width = block->biWidth;
     int32_t height = block->biHeight;
-    if (width <= 0 || height <= 0) // top-down files are refused here too
+    if (width <= 0 || height <= 0 || block->biBitCount == 0) // top-down files are refused too
         return Fail(f, info, block, nullptr);
 
-    // What the pixel block must hold. Uncompressed rows need their padded
-    // size; compressed data has no row size and is never read as rows.
+    // The pixel block must hold the rows the header describes, at its own
+    // bit depth, even when the data is compressed: the RGB image made from
+    // it is as large as those rows say, so the file has to justify it.
     uint64_t available = (uint64_t)fileSize - offBits;
     uint64_t rowBytes = RowBytes(width, block->biBitCount);
-    bool rowsFit = rowBytes <= available / (uint64_t)height;
-    uint64_t rowsNeed = rowsFit ? rowBytes * (uint64_t)height : 0;
-    uint64_t pixelSize = block->biSizeImage;
-    if (pixelSize == 0) {
-        if (!rowsFit)
-            return Fail(f, info, block, nullptr);
-        pixelSize = rowsNeed;
-    }
-    if (block->biCompression == 0 && (!rowsFit || pixelSize < rowsNeed))
+    if (rowBytes > available / (uint64_t)height)
         return Fail(f, info, block, nullptr);
-    if (pixelSize == 0 || pixelSize > available)
+    uint64_t rowsNeed = rowBytes * (uint64_t)height;
+    uint64_t pixelSize = block->biSizeImage ? block->biSizeImage : rowsNeed;
+    if (pixelSize < rowsNeed || pixelSize > available)
         return Fail(f, info, block, nullptr);
 
     unsigned char* pixels = static_cast<unsigned char*>(std::malloc((size_t)pixelSize));
