@@ -2,6 +2,7 @@
 // texture-file loaders (over the recording GL stand-in, which reads every
 // image it is handed). Any crash, overread, leak or undefined behaviour is a
 // finding.
+#include <sys/mman.h>
 #include <unistd.h>
 
 #include <cstdint>
@@ -14,31 +15,23 @@
 
 namespace {
 
-const std::string& InputPath() {
-    static std::string path = [] {
-        char pattern[] = "/tmp/bitmap-fuzz-XXXXXX";
-        int fd = mkstemp(pattern);
-        if (fd >= 0)
-            close(fd);
-        std::atexit([] { unlink(InputPath().c_str()); });
-        return std::string(pattern);
-    }();
-    return path;
+// The input lives in an anonymous in-memory file, reached by path through
+// /proc, so nothing is left on disk whichever way the fuzzer exits.
+int InputFile() {
+    static int fd = memfd_create("bitmap", 0);
+    return fd;
 }
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const char* path = InputPath().c_str();
-    FILE* f = std::fopen(path, "wb");
-    if (!f)
+    int fd = InputFile();
+    if (fd < 0 || ftruncate(fd, 0) != 0 || pwrite(fd, data, size, 0) != (ssize_t)size)
         std::abort();
-    if (size)
-        std::fwrite(data, 1, size, f);
-    std::fclose(f);
+    std::string path = "/proc/self/fd/" + std::to_string(fd);
 
     BitmapInfoHeader* info;
-    unsigned char* pixels = LoadBitmapFile(path, &info);
+    unsigned char* pixels = LoadBitmapFile(path.c_str(), &info);
     if (pixels) {
         unsigned char* image = SwapRedBlue(info, pixels);
         std::free(image);
@@ -49,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
 
     fakegl::Reset();
-    LoadTextureFile(path);
-    LoadMipmappedTextureFile(path);
+    LoadTextureFile(path.c_str());
+    LoadMipmappedTextureFile(path.c_str());
     return 0;
 }
