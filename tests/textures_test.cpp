@@ -278,13 +278,14 @@ TEST(TextureLists, StopAtTheFirstFileThatFails) {
         b.resize(b.size() - 1);
         WriteFile(path, b);
     };
+    auto upperCase = [](const char*) { std::filesystem::rename("splash2.bmp", "SPLASH2.BMP"); };
     auto topDown = [](const char* path) { WriteFile(path, MakeBitmap({4, -2})); };
     auto indexed = [](const char* path) { WriteFile(path, MakeBitmap({4, 2, 8, 0, 0, 64})); };
     const Case cases[] = {
-        {"splash2.bmp", remove, 10}, {"graf/hullside1.bmp", remove, 0},
-        {"outro.bmp", remove, 23},   {"tablica.bmp", truncate, 19},
-        {"rock.bmp", topDown, 20},   {"Particle.bmp", indexed, 24},
-        {"SPLASH2.BMP", remove, 24}, // another name: nothing missing
+        {"splash2.bmp", remove, 10},    {"graf/hullside1.bmp", remove, 0},
+        {"outro.bmp", remove, 23},      {"tablica.bmp", truncate, 19},
+        {"rock.bmp", topDown, 20},      {"Particle.bmp", indexed, 24},
+        {"splash2.bmp", upperCase, 10}, // names are case-sensitive
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
