@@ -1,6 +1,399 @@
-#include "models/dromid/hull_pieces.h"
+// The domed hatches under and on top of the cockpit ball: a 24-sided turned
+// cap with four slots recessed fore and aft into its dome. The bottom hatch
+// is built; the top one is the bottom one turned half a turn about the line
+// y = 0, z = hatchAxisZ.
+#include "models/dromid/hatches.h"
 
-// Minimal version until the hatches land.
-std::vector<RawTriangle> BuildDromidHatch(bool) {
-    return {};
+#include <algorithm>
+#include <cmath>
+
+#include "models/dromid/hull_pieces.h"
+#include "models/dromid/polygon_cut.h"
+
+namespace {
+
+struct Point {
+    double x, y, z;
+};
+
+// The hatch axis runs along y at x = 0, z = hatchAxisZ.
+constexpr double hatchAxisZ = -0.0309853;
+constexpr int hatchSides = 24;
+
+// The profile from the apex in toward the ball: ring radius and height.
+enum { apexRing, crownRing, shoulderRing, edgeRing, rootRing, profilePoints };
+constexpr double profileRadius[profilePoints] = {0, 13.5611, 26.4622, 38.1373, 38.1373};
+constexpr double profileY[profilePoints] = {-64.4212, -62.4007, -57.9585, -50.5062, -45.8679};
+
+// Slots in increasing x: their x limits and half-length in z about the axis.
+constexpr int slotCount = 4;
+struct SlotSize {
+    double xLo, xHi, halfLength;
+};
+constexpr SlotSize slotSizes[slotCount] = {
+    {-23.1916, -18.0379, 10.3074},
+    {-12.8842, -7.73054, 20.6148},
+    {7.73054, 12.8842, 20.6148},
+    {18.0379, 23.1916, 10.3074},
+};
+constexpr double slotFloorY = -48.9601;
+
+// Where the remainder sweep and the wall sweep begin, in degrees from +x
+// toward +z about the axis; the body begins with the sector centred at 210.
+constexpr double remainderSweepStart = 195;
+constexpr double wallSweepStart = 180;
+constexpr int firstBodySector = 13;
+
+// Ring point k (angle 7.5 + 15 k degrees) of a profile point.
+Point RingPoint(int k, int ring) {
+    if (ring == apexRing)
+        return {0, profileY[apexRing], hatchAxisZ};
+    double a = (7.5 + 15.0 * (k % hatchSides)) * M_PI / 180.0;
+    return {profileRadius[ring] * std::cos(a), profileY[ring],
+            hatchAxisZ + profileRadius[ring] * std::sin(a)};
+}
+
+PlanPoint Plan(const Point& p) {
+    return {p.x, p.z};
+}
+
+bool Before(const Point& a, const Point& b) {
+    if (a.x != b.x)
+        return a.x < b.x;
+    if (a.y != b.y)
+        return a.y < b.y;
+    return a.z < b.z;
+}
+
+// Where a dome edge crosses the plane x = value (acrossX) or z = value. The
+// ends are taken in one fixed order, so every face and wall that meets the
+// same edge gets the very same point.
+Point EdgeCrossing(Point a, Point b, bool acrossX, double value) {
+    if (Before(b, a))
+        std::swap(a, b);
+    double da = acrossX ? a.x : a.z, db = acrossX ? b.x : b.z;
+    double t = (value - da) / (db - da);
+    Point p = {a.x + t * (b.x - a.x), a.y + t * (b.y - a.y), a.z + t * (b.z - a.z)};
+    (acrossX ? p.x : p.z) = value;
+    return p;
+}
+
+// The height above (x, z) of the plane through a, b, c.
+double PlaneY(const Point& a, const Point& b, const Point& c, double x, double z) {
+    double ux = b.x - a.x, uy = b.y - a.y, uz = b.z - a.z;
+    double vx = c.x - a.x, vy = c.y - a.y, vz = c.z - a.z;
+    double nx = uy * vz - uz * vy, ny = uz * vx - ux * vz, nz = ux * vy - uy * vx;
+    return a.y - (nx * (x - a.x) + nz * (z - a.z)) / ny;
+}
+
+PlanRect Footprint(int slot) {
+    const SlotSize& s = slotSizes[slot];
+    return {s.xLo, hatchAxisZ - s.halfLength, s.xHi, hatchAxisZ + s.halfLength};
+}
+
+// Sides of a footprint hold z fixed (even) or x fixed (odd).
+bool SideAcrossX(int side) {
+    return side % 2 == 1;
+}
+double SideValue(const PlanRect& r, int side) {
+    const double value[4] = {r.vLo, r.uHi, r.vHi, r.uLo};
+    return value[side];
+}
+
+RawTriangle Triangle(const Point& a, const Point& b, const Point& c) {
+    RawTriangle t = {};
+    const Point* corners[3] = {&a, &b, &c};
+    for (int i = 0; i < 3; ++i) {
+        t.p[i][0] = corners[i]->x;
+        t.p[i][1] = corners[i]->y;
+        t.p[i][2] = corners[i]->z;
+    }
+    return t;
+}
+
+// Angle in degrees about the axis of the point (x, z), counted from start,
+// to a millionth of a degree so that points on one line from the axis tie.
+double SweepAngle(double x, double z, double start) {
+    double a = std::atan2(z - hatchAxisZ, x) * 180.0 / M_PI - start;
+    a = std::round(a * 1e6) / 1e6;
+    return a - 360.0 * std::floor(a / 360.0);
+}
+
+// A run of triangles sent together, placed in its sweep by its angle.
+struct Swept {
+    double angle;
+    std::vector<RawTriangle> triangles;
+};
+
+// The runs in increasing angle, runs of one angle in the order built.
+std::vector<RawTriangle> Sweep(std::vector<Swept>& runs) {
+    std::stable_sort(runs.begin(), runs.end(),
+                     [](const Swept& a, const Swept& b) { return a.angle < b.angle; });
+    std::vector<RawTriangle> out;
+    for (const Swept& run : runs)
+        out.insert(out.end(), run.triangles.begin(), run.triangles.end());
+    return out;
+}
+
+// The dome band quadrilateral of sector k (between ring points k and k + 1),
+// corners in the order of its two triangles.
+void DomeBandQuad(int k, Point quad[4]) {
+    quad[0] = RingPoint(k + 1, crownRing);
+    quad[1] = RingPoint(k, crownRing);
+    quad[2] = RingPoint(k, shoulderRing);
+    quad[3] = RingPoint(k + 1, shoulderRing);
+}
+
+// The dome point outward of a footprint corner, in the plane of the dome
+// band face that holds it.
+Point SlotCornerPoint(const PlanPoint& at) {
+    double a = std::atan2(at.v - hatchAxisZ, at.u) * 180.0 / M_PI;
+    a -= 7.5;
+    int k = (int)std::floor((a - 360.0 * std::floor(a / 360.0)) / 15.0);
+    Point quad[4];
+    DomeBandQuad(k, quad);
+    return {at.u, PlaneY(quad[0], quad[1], quad[2], at.u, at.v), at.v};
+}
+
+struct Hatch {
+    std::vector<RawTriangle> body, remainders, floors, walls;
+    DromidHatchCuts cuts;
+};
+
+Hatch BuildBottomHatch() {
+    Hatch h;
+    std::vector<PlanRect> footprints;
+    for (int s = 0; s < slotCount; ++s) {
+        footprints.push_back(Footprint(s));
+        for (int c = 0; c < 4; ++c) {
+            Point p = SlotCornerPoint(RectCorner(footprints[s], c));
+            h.cuts.slotCorner[s][c][0] = p.x;
+            h.cuts.slotCorner[s][c][1] = p.y;
+            h.cuts.slotCorner[s][c][2] = p.z;
+        }
+    }
+    auto slotCorner = [&h](int slot, int corner) {
+        const double* p = h.cuts.slotCorner[slot][corner];
+        return Point{p[0], p[1], p[2]};
+    };
+    auto overlapped = [&footprints](const std::vector<Point>& face) {
+        std::vector<PlanPoint> plan;
+        for (const Point& p : face)
+            plan.push_back(Plan(p));
+        for (const PlanRect& r : footprints)
+            if (FaceOverlapsRect(plan, r))
+                return true;
+        return false;
+    };
+
+    // Body, sector by sector; dome faces that a footprint overlaps are set
+    // aside to be cut.
+    std::vector<std::vector<Point>> cutFaces;
+    for (int i = 0; i < hatchSides; ++i) {
+        int k = (firstBodySector + i) % hatchSides;
+        auto band = [k](int near, Point first[3], Point second[3]) {
+            first[0] = RingPoint(k + 1, near);
+            first[1] = RingPoint(k, near);
+            first[2] = RingPoint(k, near + 1);
+            second[0] = RingPoint(k + 1, near + 1);
+            second[1] = RingPoint(k + 1, near);
+            second[2] = RingPoint(k, near + 1);
+        };
+        Point first[3], second[3];
+        band(shoulderRing, first, second);
+        h.body.push_back(Triangle(first[0], first[1], first[2]));
+        h.body.push_back(Triangle(second[0], second[1], second[2]));
+
+        band(crownRing, first, second);
+        std::vector<Point> firstFace(first, first + 3), secondFace(second, second + 3);
+        bool cutFirst = overlapped(firstFace), cutSecond = overlapped(secondFace);
+        if (cutFirst && cutSecond) {
+            Point quad[4];
+            DomeBandQuad(k, quad);
+            cutFaces.push_back(std::vector<Point>(quad, quad + 4));
+        } else if (cutFirst) {
+            cutFaces.push_back(firstFace);
+        } else if (cutSecond) {
+            cutFaces.push_back(secondFace);
+        }
+        if (!cutFirst)
+            h.body.push_back(Triangle(first[0], first[1], first[2]));
+        if (!cutSecond)
+            h.body.push_back(Triangle(second[0], second[1], second[2]));
+
+        std::vector<Point> fan = {RingPoint(k + 1, crownRing), RingPoint(0, apexRing),
+                                  RingPoint(k, crownRing)};
+        if (overlapped(fan))
+            cutFaces.push_back(fan);
+        else
+            h.body.push_back(Triangle(fan[0], fan[1], fan[2]));
+
+        band(edgeRing, first, second);
+        h.body.push_back(Triangle(first[0], first[1], first[2]));
+        h.body.push_back(Triangle(second[0], second[1], second[2]));
+    }
+
+    // What the footprints leave of each cut face, piece by piece, each piece
+    // placed in the sweep by the middle of its corners.
+    std::vector<Swept> pieceRuns;
+    for (const std::vector<Point>& face : cutFaces) {
+        std::vector<PlanPoint> plan;
+        for (const Point& p : face)
+            plan.push_back(Plan(p));
+        std::vector<std::vector<CutCorner>> pieces;
+        if (!CutRectsFromFace(plan, footprints, pieces))
+            continue; // no footprint lies inside a single face
+        for (const std::vector<CutCorner>& piece : pieces) {
+            std::vector<Point> corners;
+            std::vector<PlanPoint> outline;
+            for (const CutCorner& c : piece) {
+                Point p;
+                if (c.kind == cutFaceCorner) {
+                    p = face[c.edge];
+                } else if (c.kind == cutEdgeCrossing) {
+                    p = EdgeCrossing(face[c.edge], face[(c.edge + 1) % face.size()],
+                                     SideAcrossX(c.side), SideValue(footprints[c.rect], c.side));
+                } else {
+                    p = slotCorner(c.rect, c.side);
+                }
+                corners.push_back(p);
+                outline.push_back(c.at);
+            }
+            h.cuts.pieceCorners.push_back((int)piece.size());
+            Swept run;
+            double x = 0, z = 0;
+            for (const Point& p : corners) {
+                x += p.x / corners.size();
+                z += p.z / corners.size();
+            }
+            run.angle = SweepAngle(x, z, remainderSweepStart);
+            for (const auto& t : TriangulatePolygon(outline))
+                run.triangles.push_back(Triangle(corners[t[0]], corners[t[1]], corners[t[2]]));
+            pieceRuns.push_back(run);
+        }
+    }
+    h.remainders = Sweep(pieceRuns);
+
+    // Floors, facing outward.
+    for (int s = 0; s < slotCount; ++s) {
+        const PlanRect& r = footprints[s];
+        Point loHi = {r.uLo, slotFloorY, r.vHi}, loLo = {r.uLo, slotFloorY, r.vLo};
+        Point hiHi = {r.uHi, slotFloorY, r.vHi}, hiLo = {r.uHi, slotFloorY, r.vLo};
+        h.floors.push_back(Triangle(loHi, loLo, hiHi));
+        h.floors.push_back(Triangle(hiHi, loLo, hiLo));
+    }
+
+    // Walls: each footprint side from the floor up to where it meets the
+    // dome, kinked wherever it crosses a dome edge. Each wall is placed in
+    // the sweep by the middle of its side; the side walls on the x axis tie
+    // and go in the order built, the outer -x slot's first.
+    std::vector<std::pair<Point, Point>> domeEdges;
+    for (int k = 0; k < hatchSides; ++k) {
+        domeEdges.push_back({RingPoint(0, apexRing), RingPoint(k, crownRing)});
+        domeEdges.push_back({RingPoint(k, crownRing), RingPoint(k, shoulderRing)});
+        domeEdges.push_back({RingPoint(k, crownRing), RingPoint(k + 1, crownRing)});
+    }
+    std::vector<Swept> wallRuns;
+    for (int s = 0; s < slotCount; ++s)
+        for (int side = 0; side < 4; ++side) {
+            const PlanRect& r = footprints[s];
+            bool acrossX = SideAcrossX(side);
+            double value = SideValue(r, side);
+            PlanPoint from = RectCorner(r, side), to = RectCorner(r, side + 1);
+            double runFrom = acrossX ? from.v : from.u, runTo = acrossX ? to.v : to.u;
+
+            // Crossings along the side, from its end at corner side + 1 back.
+            std::vector<std::pair<double, Point>> crossings;
+            for (const auto& e : domeEdges) {
+                double da = acrossX ? e.first.x : e.first.z, db = acrossX ? e.second.x : e.second.z;
+                if (da == db)
+                    continue;
+                double t = (value - da) / (db - da);
+                if (!(t > 0 && t < 1))
+                    continue;
+                double ra = acrossX ? e.first.z : e.first.x, rb = acrossX ? e.second.z : e.second.x;
+                double run = ra + t * (rb - ra);
+                double along = (run - runTo) / (runFrom - runTo);
+                if (along > 0 && along < 1)
+                    crossings.push_back({along, EdgeCrossing(e.first, e.second, acrossX, value)});
+            }
+            std::sort(crossings.begin(), crossings.end(),
+                      [](const std::pair<double, Point>& a, const std::pair<double, Point>& b) {
+                          return a.first < b.first;
+                      });
+
+            std::vector<Point> wall = {{from.u, slotFloorY, from.v},
+                                       {to.u, slotFloorY, to.v},
+                                       slotCorner(s, (side + 1) % 4)};
+            for (const auto& c : crossings)
+                wall.push_back(c.second);
+            wall.push_back(slotCorner(s, side));
+
+            // Seen from inside the slot: walls at z = zLo face +z, at x = xHi
+            // -x, at z = zHi -z, at x = xLo +x. Their outline in a frame
+            // turning counter-clockwise seen from that side.
+            auto frame = [side](const Point& p) {
+                switch (side) {
+                case 0:
+                    return PlanPoint{p.x, p.y};
+                case 1:
+                    return PlanPoint{p.z, p.y};
+                case 2:
+                    return PlanPoint{p.y, p.x};
+                default:
+                    return PlanPoint{p.y, p.z};
+                }
+            };
+            std::vector<PlanPoint> outline;
+            for (const Point& p : wall)
+                outline.push_back(frame(p));
+            double area = 0;
+            for (size_t i = 0; i < outline.size(); ++i) {
+                const PlanPoint& a = outline[i];
+                const PlanPoint& b = outline[(i + 1) % outline.size()];
+                area += a.u * b.v - a.v * b.u;
+            }
+            if (area < 0) {
+                // Run it the other way, still starting on the floor.
+                std::reverse(wall.begin(), wall.end());
+                std::rotate(wall.begin(), wall.end() - 2, wall.end());
+                std::reverse(outline.begin(), outline.end());
+                std::rotate(outline.begin(), outline.end() - 2, outline.end());
+            }
+            h.cuts.wallCorners.push_back((int)wall.size());
+            Swept run;
+            run.angle = SweepAngle((from.u + to.u) / 2, (from.v + to.v) / 2, wallSweepStart);
+            for (const auto& t : TriangulatePolygon(outline))
+                run.triangles.push_back(Triangle(wall[t[0]], wall[t[1]], wall[t[2]]));
+            wallRuns.push_back(run);
+        }
+    h.walls = Sweep(wallRuns);
+    return h;
+}
+
+const Hatch& BottomHatch() {
+    static const Hatch hatch = BuildBottomHatch();
+    return hatch;
+}
+
+} // namespace
+
+DromidHatchCuts DescribeDromidHatchCuts() {
+    return BottomHatch().cuts;
+}
+
+std::vector<RawTriangle> BuildDromidHatch(bool top) {
+    const Hatch& h = BottomHatch();
+    std::vector<RawTriangle> out;
+    for (const auto* group : {&h.body, &h.remainders, &h.floors, &h.walls})
+        out.insert(out.end(), group->begin(), group->end());
+    if (top) {
+        // Half a turn about the line y = 0, z = hatchAxisZ.
+        for (RawTriangle& t : out)
+            for (auto& p : t.p) {
+                p[1] = -p[1];
+                p[2] = 2 * hatchAxisZ - p[2];
+            }
+    }
+    return out;
 }

@@ -1,0 +1,472 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "models/dromid/dromid.h"
+#include "models/dromid/hatches.h"
+#include "models/dromid/hull_pieces.h"
+#include "models/meshkit.h"
+#include "tests/meshcheck.h"
+
+namespace {
+
+using Vec = std::array<double, 3>;
+
+constexpr double axisZ = -0.0309853;
+constexpr double crease = 37;
+
+// A hatch as the hull holds it: six-digit positions, crease-angle normals.
+const MeshPart& Hatch(bool top) {
+    static const MeshPart parts[2] = {
+        [] {
+            MeshPart p = MeshHeader(16, 0.25f, 0.25f, 0.25f, false);
+            AppendCreaseSmoothed(p, BuildDromidHatch(false), crease);
+            return p;
+        }(),
+        [] {
+            MeshPart p = MeshHeader(16, 0.25f, 0.25f, 0.25f, false);
+            AppendCreaseSmoothed(p, BuildDromidHatch(true), crease);
+            return p;
+        }(),
+    };
+    return parts[top ? 1 : 0];
+}
+const MeshVertex* Tri(bool top, size_t i) {
+    return &Hatch(top).vertices[i * 3];
+}
+
+// The four groups, in hatch triangles counted from 0.
+constexpr size_t bodyEnd = 110, remainderEnd = 232, floorEnd = 240, wallEnd = 336;
+
+Vec ToVec(const float v[3]) {
+    return {v[0], v[1], v[2]};
+}
+double Angle(const Vec& a, const Vec& b) {
+    double dot = a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
+    double la = std::sqrt(a[0] * a[0] + a[1] * a[1] + a[2] * a[2]);
+    double lb = std::sqrt(b[0] * b[0] + b[1] * b[1] + b[2] * b[2]);
+    return std::acos(std::max(-1.0, std::min(1.0, dot / (la * lb)))) * 180.0 / M_PI;
+}
+Vec FaceOf(const MeshVertex* t) {
+    double n[3];
+    FaceNormal(t[0].position, t[1].position, t[2].position, n);
+    return {n[0], n[1], n[2]};
+}
+double Gap(const float p[3], const Vec& q) {
+    double gap = 0;
+    for (int i = 0; i < 3; ++i)
+        gap = std::max(gap, std::fabs(p[i] - q[i]));
+    return gap;
+}
+// Angle about the bottom hatch's axis from +x toward +z, 0 to 360.
+double AngleAbout(double x, double z) {
+    double a = std::atan2(z - axisZ, x) * 180.0 / M_PI;
+    return a < 0 ? a + 360 : a;
+}
+double MiddleAngle(const MeshVertex* t) {
+    double x = 0, z = 0;
+    for (int c = 0; c < 3; ++c) {
+        x += t[c].position[0] / 3;
+        z += t[c].position[2] / 3;
+    }
+    return AngleAbout(x, z);
+}
+double Area(const MeshVertex* t) {
+    double a[3], b[3];
+    for (int i = 0; i < 3; ++i) {
+        a[i] = (double)t[1].position[i] - t[0].position[i];
+        b[i] = (double)t[2].position[i] - t[0].position[i];
+    }
+    return 0.5 * std::sqrt(std::pow(a[1] * b[2] - a[2] * b[1], 2) +
+                           std::pow(a[2] * b[0] - a[0] * b[2], 2) +
+                           std::pow(a[0] * b[1] - a[1] * b[0], 2));
+}
+
+// The profile: apex, crown, shoulder, edge and root ring.
+const double profileR[5] = {0, 13.5611, 26.4622, 38.1373, 38.1373};
+const double profileY[5] = {-64.4212, -62.4007, -57.9585, -50.5062, -45.8679};
+
+// Which profile ring a bottom-hatch position stands on (-1: none), and at
+// which vertex angle k (7.5 + 15 k degrees).
+int RingOf(const float p[3], int& k) {
+    double r = std::hypot(p[0], p[2] - axisZ);
+    for (int j = 0; j < 5; ++j)
+        if (std::fabs(r - profileR[j]) < 0.0005 && std::fabs(p[1] - profileY[j]) < 0.0005) {
+            double a = AngleAbout(p[0], p[2]);
+            k = (int)std::lround((a - 7.5) / 15) % 24;
+            if (j > 0 && std::fabs(a - (7.5 + 15 * k)) > 0.001)
+                return -1;
+            return j;
+        }
+    return -1;
+}
+
+TEST(DromidHatch, BodyKeepsTheFacesTheSlotsMiss) {
+    // Per sector (named by its centre) the whole dome faces, in the order sent:
+    // 1 and 2 the dome band's first and second triangle, C the crown fan's.
+    std::map<int, std::string> keptDome = {{75, "2C"},  {90, "12C"},  {105, "1C"},
+                                           {255, "2C"}, {270, "12C"}, {285, "1C"}};
+    std::vector<int> sectors;
+    std::map<int, std::string> bands, dome;
+    for (size_t i = 0; i < bodyEnd; ++i) {
+        const MeshVertex* t = Tri(false, i);
+        int rings[3], k[3];
+        for (int c = 0; c < 3; ++c) {
+            rings[c] = RingOf(t[c].position, k[c]);
+            ASSERT_GE(rings[c], 0) << "triangle " << i << " corner " << c;
+        }
+        int sector = (int)std::lround(MiddleAngle(t) / 15) % 24 * 15;
+        if (sectors.empty() || sectors.back() != sector)
+            sectors.push_back(sector);
+        int low = *std::min_element(rings, rings + 3), high = *std::max_element(rings, rings + 3);
+        int crownCorners = (int)std::count(rings, rings + 3, 1);
+        char band = low >= 3 ? 'S' : low == 2 ? 'B' : 'D';
+        EXPECT_EQ(high - low, 1) << i;
+        bands[sector] += band;
+        if (band == 'D')
+            dome[sector] += low == 0 ? 'C' : crownCorners == 2 ? '1' : '2';
+    }
+    // Sector by sector from the one centred at 210 degrees round.
+    ASSERT_EQ(sectors.size(), 24u);
+    for (int i = 0; i < 24; ++i)
+        EXPECT_EQ(sectors[i], (210 + 15 * i) % 360) << i;
+    for (int sector : sectors) {
+        SCOPED_TRACE(sector);
+        EXPECT_EQ(dome[sector], keptDome[sector]);
+        EXPECT_EQ(bands[sector], "BB" + std::string(dome[sector].size(), 'D') + "SS");
+    }
+}
+
+TEST(DromidHatch, QuotedTriangles) {
+    struct Quoted {
+        const char* what;
+        bool top;
+        size_t i; // hatch triangle from 0
+        Vec corner[3];
+        Vec normal[3]; // all zero: not compared, the slots' cut decides it
+    };
+    const Quoted quoted[] = {
+        {"first bevel triangle",
+         false,
+         0,
+         {{-20.9939, -57.9585, -16.1401},
+          {-24.4479, -57.9585, -10.1575},
+          {-35.2343, -50.5062, -14.6254}},
+         {{0, 0, 0}, {0, 0, 0}, {-0.487911, -0.842686, -0.22765}}},
+        {"first floor triangle",
+         false,
+         232,
+         {{-23.1916, -48.9601, 10.2764},
+          {-23.1916, -48.9601, -10.3384},
+          {-18.0379, -48.9601, 10.2764}},
+         {{0, -1, 0}, {0, -1, 0}, {0, -1, 0}}},
+        {"first of the top hatch",
+         true,
+         0,
+         {{-20.9939, 57.9585, 16.0781}, {-24.4479, 57.9585, 10.0955}, {-35.2343, 50.5062, 14.5634}},
+         {{0, 0, 0}, {0, 0, 0}, {-0.487911, 0.842686, 0.22765}}},
+    };
+    for (const Quoted& q : quoted) {
+        SCOPED_TRACE(q.what);
+        const MeshVertex* t = Tri(q.top, q.i);
+        for (int c = 0; c < 3; ++c) {
+            EXPECT_LT(Gap(t[c].position, q.corner[c]), 0.0005) << c;
+            if (q.normal[c] != Vec{0, 0, 0}) {
+                EXPECT_LT(Angle(ToVec(t[c].normal), q.normal[c]), 0.004) << c;
+            }
+        }
+    }
+    // The wall corner where the outer -x slot's side at x = -18.0379 crosses
+    // the dome band spoke at 202.5 degrees.
+    double nearest = 1e9;
+    for (size_t i = floorEnd; i < wallEnd; ++i)
+        for (int c = 0; c < 3; ++c)
+            nearest =
+                std::min(nearest, Gap(Tri(false, i)[c].position, {-18.0379, -60.3475, -7.50242}));
+    EXPECT_LT(nearest, 0.0005);
+}
+
+TEST(DromidHatch, SlotsCutTheDome) {
+    DromidHatchCuts cuts = DescribeDromidHatchCuts();
+    std::map<int, int> byCorners;
+    for (int n : cuts.pieceCorners)
+        ++byCorners[n];
+    EXPECT_EQ(byCorners, (std::map<int, int>{{3, 22}, {4, 18}, {5, 8}, {6, 4}, {8, 4}}));
+
+    // Walls per slot at smaller z, larger x, larger z, smaller x: the inner
+    // slots' side walls nearer the axis have 16 corners, farther out 14.
+    EXPECT_EQ(cuts.wallCorners,
+              (std::vector<int>{4, 8, 4, 8, 5, 16, 5, 14, 5, 14, 5, 16, 4, 8, 4, 8}));
+
+    // Slot corner heights: the same on both ends of a side, by the side's x.
+    const std::map<double, double> heightAt = {
+        {23.1916, -58.3050}, {18.0379, -59.8550}, {12.8842, -58.6325}, {7.73054, -59.4597}};
+    std::set<std::array<float, 3>> positions;
+    for (const MeshVertex& v : Hatch(false).vertices)
+        positions.insert({v.position[0], v.position[1], v.position[2]});
+    for (int s = 0; s < 4; ++s)
+        for (int c = 0; c < 4; ++c) {
+            const double* p = cuts.slotCorner[s][c];
+            SCOPED_TRACE(::testing::Message() << "slot " << s << " corner " << c);
+            EXPECT_NEAR(p[1], heightAt.at(std::fabs(p[0])), 0.0005);
+            EXPECT_TRUE(positions.count({Round6(p[0]), Round6(p[1]), Round6(p[2])}));
+        }
+
+    // No corner on the diagonal of a dome band face the slots merged: those
+    // are the sectors whose dome band keeps neither triangle whole.
+    for (int k = 0; k < 24; ++k) {
+        int centre = (15 * (k + 1)) % 360;
+        if (centre == 90 || centre == 270 || centre == 75 || centre == 255 || centre == 105 ||
+            centre == 285)
+            continue;
+        double a = (7.5 + 15 * k) * M_PI / 180, b = (22.5 + 15 * k) * M_PI / 180;
+        Vec from = {profileR[1] * std::cos(b), profileY[1], axisZ + profileR[1] * std::sin(b)};
+        Vec to = {profileR[2] * std::cos(a), profileY[2], axisZ + profileR[2] * std::sin(a)};
+        for (const auto& p : positions) {
+            Vec d = {to[0] - from[0], to[1] - from[1], to[2] - from[2]};
+            Vec e = {p[0] - from[0], p[1] - from[1], p[2] - from[2]};
+            double t = (d[0] * e[0] + d[1] * e[1] + d[2] * e[2]) /
+                       (d[0] * d[0] + d[1] * d[1] + d[2] * d[2]);
+            if (t <= 0.001 || t >= 0.999)
+                continue;
+            Vec off = {e[0] - t * d[0], e[1] - t * d[1], e[2] - t * d[2]};
+            EXPECT_GT(std::sqrt(off[0] * off[0] + off[1] * off[1] + off[2] * off[2]), 0.01)
+                << "sector " << centre;
+        }
+    }
+}
+
+TEST(DromidHatch, FloorsWallsAndSweeps) {
+    const double slotX[4][2] = {
+        {-23.1916, -18.0379}, {-12.8842, -7.73054}, {7.73054, 12.8842}, {18.0379, 23.1916}};
+    const double halfLength[4] = {10.3074, 20.6148, 20.6148, 10.3074};
+    // Floors: two per slot in increasing x, corners (lo, hi) (lo, lo) (hi, hi),
+    // then (hi, hi) (lo, lo) (hi, lo) in x and z.
+    for (int s = 0; s < 4; ++s) {
+        double zLo = axisZ - halfLength[s], zHi = axisZ + halfLength[s];
+        const Vec expect[2][3] = {{{slotX[s][0], -48.9601, zHi},
+                                   {slotX[s][0], -48.9601, zLo},
+                                   {slotX[s][1], -48.9601, zHi}},
+                                  {{slotX[s][1], -48.9601, zHi},
+                                   {slotX[s][0], -48.9601, zLo},
+                                   {slotX[s][1], -48.9601, zLo}}};
+        for (int h = 0; h < 2; ++h) {
+            const MeshVertex* t = Tri(false, remainderEnd + 2 * s + h);
+            for (int c = 0; c < 3; ++c) {
+                EXPECT_LT(Gap(t[c].position, expect[h][c]), 0.0001) << s << " " << h << " " << c;
+                EXPECT_EQ(ToVec(t[c].normal), (Vec{0, -1, 0}));
+            }
+        }
+    }
+
+    // Walls stand in their slot's side planes and face into the slot.
+    auto slotOf = [&slotX](const MeshVertex* t) {
+        for (int s = 0; s < 4; ++s) {
+            bool in = true;
+            for (int c = 0; c < 3; ++c)
+                in = in && t[c].position[0] >= slotX[s][0] - 1e-4 &&
+                     t[c].position[0] <= slotX[s][1] + 1e-4;
+            if (in)
+                return s;
+        }
+        return -1;
+    };
+    for (size_t i = floorEnd; i < wallEnd; ++i) {
+        const MeshVertex* t = Tri(false, i);
+        int s = slotOf(t);
+        ASSERT_GE(s, 0) << i;
+        Vec n = ToVec(t[0].normal);
+        for (int c = 1; c < 3; ++c)
+            EXPECT_EQ(ToVec(t[c].normal), n) << i;
+        Vec into;
+        float x = t[0].position[0], z = t[0].position[2];
+        if (std::fabs(n[0]) > 0.5) { // side wall: all corners at its x
+            into = {std::fabs(x - slotX[s][0]) < 1e-4 ? 1.0 : -1.0, 0, 0};
+            EXPECT_TRUE(t[1].position[0] == x && t[2].position[0] == x) << i;
+        } else { // end wall: all corners at its z
+            into = {0, 0, z < axisZ ? 1.0 : -1.0};
+            EXPECT_TRUE(t[1].position[2] == z && t[2].position[2] == z) << i;
+        }
+        EXPECT_EQ(n, into) << i;
+    }
+    // The wall sweep begins and ends at the outer -x slot.
+    EXPECT_EQ(slotOf(Tri(false, floorEnd)), 0);
+    EXPECT_EQ(slotOf(Tri(false, wallEnd - 1)), 0);
+
+    // The remainder sweep begins and ends in the sector centred at 195 degrees,
+    // and every remainder triangle lies in the dome, facing outward.
+    for (size_t i : {bodyEnd, remainderEnd - 1}) {
+        double a = MiddleAngle(Tri(false, i));
+        EXPECT_TRUE(a > 187.5 && a < 202.5) << i << " at " << a;
+    }
+    for (size_t i = bodyEnd; i < remainderEnd; ++i) {
+        const MeshVertex* t = Tri(false, i);
+        EXPECT_LT(Angle(FaceOf(t), {0, -1, 0}), 25) << i;
+        for (int c = 0; c < 3; ++c)
+            EXPECT_TRUE(t[c].position[1] >= -64.4213 && t[c].position[1] <= -57.9584) << i;
+    }
+}
+
+// The smoothing groups: the skirt, the dome (bevel, band, crown and the
+// remainders), and each floor and wall on its own.
+std::vector<int> Groups(bool top) {
+    std::vector<int> groups;
+    for (size_t i = 0; i < wallEnd; ++i) {
+        const MeshVertex* t = Tri(top, i);
+        Vec n = FaceOf(t);
+        if (i >= remainderEnd)
+            groups.push_back(2 + (int)i); // every floor and wall triangle apart
+        else if (std::fabs(n[1]) < 0.1)
+            groups.push_back(0); // skirt
+        else
+            groups.push_back(1);
+    }
+    // Flat faces: join the triangles of each plane.
+    for (size_t i = remainderEnd; i < wallEnd; ++i) {
+        Vec n = FaceOf(Tri(top, i));
+        for (size_t j = remainderEnd; j < i; ++j)
+            if (Angle(FaceOf(Tri(top, j)), n) < 0.01) {
+                groups[i] = groups[j];
+                break;
+            }
+    }
+    return groups;
+}
+
+TEST(DromidHatch, MeshRulesAndSmoothing) {
+    for (bool top : {false, true}) {
+        SCOPED_TRACE(top ? "top" : "bottom");
+        const MeshPart& hatch = Hatch(top);
+        MeshCheck check;
+        check.triangles = 336;
+        check.groups = Groups(top);
+        // The crease angle gives exactly these groups.
+        check.smoothingDegrees = 0.004;
+        for (const std::string& fault : CheckMeshPart(hatch, check))
+            ADD_FAILURE() << fault;
+
+        std::set<std::array<float, 3>> positions;
+        std::set<std::array<float, 6>> pairs;
+        double smallest = 1e9;
+        for (size_t i = 0; i < wallEnd; ++i) {
+            const MeshVertex* t = Tri(top, i);
+            smallest = std::min(smallest, Area(t));
+            for (int c = 0; c < 3; ++c) {
+                const float* p = t[c].position;
+                const float* n = t[c].normal;
+                positions.insert({p[0], p[1], p[2]});
+                pairs.insert({p[0], p[1], p[2], n[0], n[1], n[2]});
+                EXPECT_LE(Angle(FaceOf(t), ToVec(n)), 22.2) << i;
+            }
+        }
+        EXPECT_EQ(positions.size(), 181u);
+        EXPECT_EQ(pairs.size(), 333u);
+        EXPECT_GT(smallest, 0.01); // no sliver left by corners on one line
+    }
+}
+
+TEST(DromidHatch, ApexCarriesTheAxis) {
+    size_t meeting = 0;
+    std::set<std::array<float, 3>> normals;
+    for (size_t i = 0; i < wallEnd; ++i)
+        for (int c = 0; c < 3; ++c) {
+            const MeshVertex& v = Tri(false, i)[c];
+            if (Gap(v.position, {0, -64.4212, -0.0309853}) > 1e-5)
+                continue;
+            ++meeting;
+            EXPECT_LT(i, remainderEnd);
+            normals.insert({v.normal[0], v.normal[1], v.normal[2]});
+            // Six-digit positions leave the sum this far off the axis.
+            EXPECT_LT(Angle(ToVec(v.normal), {0, -1, 0}), 0.00005) << i;
+        }
+    EXPECT_EQ(meeting, 26u);
+    EXPECT_EQ(normals.size(), 1u);
+}
+
+TEST(DromidHatch, SkirtNormalsLeanWithTheSplit) {
+    // Root ring normals lean toward increasing angle, edge ring skirt normals
+    // toward decreasing angle, by the angle whose tangent is tan(7.5)/3.
+    const double lean = std::atan(std::tan(7.5 * M_PI / 180) / 3) * 180 / M_PI;
+    EXPECT_NEAR(lean, 2.5128, 0.0001);
+    size_t seen[2] = {0, 0};
+    for (size_t i = 0; i < bodyEnd; ++i)
+        for (int c = 0; c < 3; ++c) {
+            const MeshVertex& v = Tri(false, i)[c];
+            int k = 0, ring = RingOf(v.position, k);
+            if (std::fabs(v.normal[1]) > 1e-5 || ring < 3)
+                continue; // the bevel's normal at the edge ring
+            double a = AngleAbout(v.position[0], v.position[2]);
+            double toward = ring == 4 ? a + lean : a - lean;
+            Vec expect = {std::cos(toward * M_PI / 180), 0, std::sin(toward * M_PI / 180)};
+            EXPECT_LT(Angle(ToVec(v.normal), expect), 0.004) << i << " " << c;
+            ++seen[ring - 3];
+        }
+    // Three skirt corners per sector on each ring.
+    EXPECT_EQ(seen[0], 72u);
+    EXPECT_EQ(seen[1], 72u);
+}
+
+TEST(DromidHatch, ClosedButForTheRootRing) {
+    // Every edge is shared by exactly two triangles running it in opposite
+    // directions, except the 24 root ring edges, open inside the ball.
+    std::map<std::array<float, 6>, int> directed;
+    const MeshPart& hatch = Hatch(false);
+    for (size_t i = 0; i < wallEnd; ++i)
+        for (int c = 0; c < 3; ++c) {
+            const float* a = hatch.vertices[i * 3 + c].position;
+            const float* b = hatch.vertices[i * 3 + (c + 1) % 3].position;
+            ++directed[{a[0], a[1], a[2], b[0], b[1], b[2]}];
+        }
+    size_t open = 0;
+    for (const auto& e : directed) {
+        EXPECT_EQ(e.second, 1) << "edge run twice one way";
+        std::array<float, 6> back = {e.first[3], e.first[4], e.first[5],
+                                     e.first[0], e.first[1], e.first[2]};
+        if (directed.count(back))
+            continue;
+        ++open;
+        EXPECT_NEAR(e.first[1], profileY[4], 1e-4);
+        EXPECT_NEAR(e.first[4], profileY[4], 1e-4);
+    }
+    EXPECT_EQ(open, 24u);
+}
+
+TEST(DromidHatch, TopIsTheBottomHalfTurned) {
+    ASSERT_EQ(BuildDromidHatch(true).size(), 336u);
+    double worstPosition = 0, worstNormal = 0;
+    for (size_t k = 0; k < Hatch(false).vertices.size(); ++k) {
+        const MeshVertex& b = Hatch(false).vertices[k];
+        const MeshVertex& t = Hatch(true).vertices[k];
+        const double turned[3] = {b.position[0], -b.position[1], -0.0619706 - b.position[2]};
+        const double normal[3] = {b.normal[0], -b.normal[1], -b.normal[2]};
+        for (int a = 0; a < 3; ++a) {
+            worstPosition = std::max(worstPosition, std::fabs(t.position[a] - turned[a]));
+            worstNormal = std::max(worstNormal, std::fabs(t.normal[a] - normal[a]));
+        }
+    }
+    EXPECT_LE(worstPosition, 0.0001);
+    EXPECT_LE(worstNormal, 0.000015);
+}
+
+TEST(DromidHatch, SentInItsPlaceInTheHull) {
+    const MeshPart hull = BuildDromidHull();
+    for (bool top : {false, true}) {
+        size_t first = top ? 808 : 472; // hull triangles from 0
+        const MeshPart& hatch = Hatch(top);
+        ASSERT_GE(hull.vertices.size(), (first + 336) * 3);
+        for (size_t k = 0; k < hatch.vertices.size(); ++k)
+            for (int a = 0; a < 3; ++a) {
+                ASSERT_EQ(hull.vertices[first * 3 + k].position[a], hatch.vertices[k].position[a])
+                    << k;
+                ASSERT_EQ(hull.vertices[first * 3 + k].normal[a], hatch.vertices[k].normal[a]) << k;
+            }
+    }
+}
+
+} // namespace
