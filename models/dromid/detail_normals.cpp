@@ -1,0 +1,71 @@
+// The normal rule of the Dromid's detail meshes, on unrounded positions.
+#include "models/dromid/detail_pieces.h"
+
+#include <array>
+#include <cmath>
+#include <map>
+
+namespace {
+
+void ExactFaceNormal(const RawTriangle& t, double n[3]) {
+    double a[3], b[3];
+    for (int i = 0; i < 3; ++i) {
+        a[i] = t.p[1][i] - t.p[0][i];
+        b[i] = t.p[2][i] - t.p[0][i];
+    }
+    n[0] = a[1] * b[2] - a[2] * b[1];
+    n[1] = a[2] * b[0] - a[0] * b[2];
+    n[2] = a[0] * b[1] - a[1] * b[0];
+    double length = std::sqrt(n[0] * n[0] + n[1] * n[1] + n[2] * n[2]);
+    if (length > 0)
+        for (int i = 0; i < 3; ++i)
+            n[i] /= length;
+}
+
+using Key = std::array<float, 3>;
+
+Key KeyOf(const double p[3]) {
+    Key k;
+    for (int i = 0; i < 3; ++i)
+        k[i] = Round6(p[i]);
+    return k;
+}
+
+} // namespace
+
+void AppendCreaseSmoothedExact(MeshPart& part, const std::vector<RawTriangle>& triangles,
+                               double creaseDegrees) {
+    const size_t count = triangles.size();
+    std::vector<double> faces(count * 3);
+    std::map<Key, std::vector<size_t>> at;
+    for (size_t t = 0; t < count; ++t) {
+        ExactFaceNormal(triangles[t], &faces[t * 3]);
+        for (int c = 0; c < 3; ++c) {
+            std::vector<size_t>& list = at[KeyOf(triangles[t].p[c])];
+            if (list.empty() || list.back() != t)
+                list.push_back(t);
+        }
+    }
+    const double limit = std::cos(creaseDegrees * M_PI / 180.0);
+    for (size_t t = 0; t < count; ++t) {
+        const double* own = &faces[t * 3];
+        for (int c = 0; c < 3; ++c) {
+            double sum[3] = {0, 0, 0};
+            for (size_t u : at[KeyOf(triangles[t].p[c])]) {
+                const double* other = &faces[u * 3];
+                if (u != t && own[0] * other[0] + own[1] * other[1] + own[2] * other[2] < limit)
+                    continue;
+                for (int i = 0; i < 3; ++i)
+                    sum[i] += other[i];
+            }
+            double length = std::sqrt(sum[0] * sum[0] + sum[1] * sum[1] + sum[2] * sum[2]);
+            MeshVertex v = {};
+            for (int i = 0; i < 3; ++i) {
+                double n = length < 1e-9 ? own[i] : sum[i] / length;
+                v.normal[i] = std::fabs(n) < 1e-12 ? 0.0f : Round6(n);
+                v.position[i] = Round6(triangles[t].p[c][i]);
+            }
+            part.vertices.push_back(v);
+        }
+    }
+}
