@@ -29,7 +29,7 @@ TEST(OffscreenHost, LensReachesOsmesaThroughGlu) {
     ASSERT_TRUE(film.opened);
     GLdouble m[16];
     glGetDoublev(GL_PROJECTION_MATRIX, m);
-    double f = 1 / std::tan(30 * M_PI / 180);
+    double f = 1 / std::tan(std::acos(-1.0) / 6); // 30 degrees
     EXPECT_NEAR(m[5], f, 1e-6);
     EXPECT_NEAR(m[0], f / (64.0 / 48.0), 1e-6);
     EXPECT_EQ(m[11], -1);
