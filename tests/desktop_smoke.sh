@@ -33,7 +33,7 @@ window_gone() {
 
 window=$(find_window "$caption")
 [ -n "$window" ] || fail "no window captioned \"${caption:1:-1}\""
-xdotool windowfocus --sync "$window"
+timeout 30 xdotool windowfocus --sync "$window" || fail "cannot focus the window"
 
 xdotool key alt+h
 xdotool key a
@@ -45,7 +45,7 @@ xdotool key Return
 window_gone "$about" || fail "Enter did not close About"
 kill -0 "$pid" 2>/dev/null || fail "the program ended when About closed"
 
-xdotool windowfocus --sync "$window"
+timeout 30 xdotool windowfocus --sync "$window" || fail "cannot focus the window"
 xdotool key alt+f
 xdotool key x
 for _ in $(seq 300); do
