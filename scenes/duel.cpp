@@ -15,7 +15,7 @@ static void DrawFlameRing(float turn, float scale) {
     glRotatef(-75, 1, 0, 0);
     glRotatef(turn, 0, 0, 1);
     glScalef(scale, scale, scale);
-    glCallList(plomienTex);
+    CallTextureList(plomienTex);
     glColor4f(1, 1, 1, 0.6f);
     DrawTexturedQuad(1, 1, quadNormalNegZ);
 }
@@ -98,7 +98,7 @@ void DrawCreditsScene() {
     glEnable(GL_TEXTURE_2D);
     glDisable(GL_LIGHTING);
     glEnable(GL_BLEND);
-    glCallList(outroTex);
+    CallTextureList(outroTex);
     glColor4f(1, 1, 1, 1);
     DrawTexturedQuad(20, 100, quadNormalNone);
     glEnable(GL_LIGHTING);

@@ -15,7 +15,7 @@ static void DrawBackdrop() {
 
     glPushMatrix();
     glEnable(GL_TEXTURE_2D);
-    glCallList(gwiazdyTex);
+    CallTextureList(gwiazdyTex);
     glScalef(4, 4, 4);
     DrawSkySphere();
     glDisable(GL_TEXTURE_2D);
@@ -24,7 +24,7 @@ static void DrawBackdrop() {
     glPushMatrix();
     glDisable(GL_BLEND);
     glEnable(GL_TEXTURE_2D);
-    glCallList(ziemiaTex);
+    CallTextureList(ziemiaTex);
     glTranslatef(-2000, -2000, -1000);
     glRotatef(s.planetSpin, 0, 1, 0);
     DrawPlanet();
@@ -34,7 +34,7 @@ static void DrawBackdrop() {
     glPushMatrix();
     glEnable(GL_BLEND);
     glEnable(GL_TEXTURE_2D);
-    glCallList(chmuryTex);
+    CallTextureList(chmuryTex);
     glTranslatef(-2000, -2000, -1000);
     glRotatef(s.cloudSpin, 0, 1, 0);
     DrawCloudShell();

@@ -13,7 +13,7 @@ static void DrawSplashCard(GLuint cardTex) {
 
     glEnable(GL_TEXTURE_2D);
     glEnable(GL_BLEND);
-    glCallList(cardTex);
+    CallTextureList(cardTex);
     glPushMatrix();
     glTranslatef(0, 0, s.approach);
     glColor4f(1, 1, 1, s.splashAlpha);
@@ -61,7 +61,7 @@ void DrawTextCrawlScene() {
 
     glEnable(GL_TEXTURE_2D);
     glEnable(GL_BLEND);
-    glCallList(napisTex);
+    CallTextureList(napisTex);
     glPushMatrix();
     glTranslatef(0, -250, 150);
     glRotatef(-45, 1, 0, 0);

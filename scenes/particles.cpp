@@ -78,7 +78,7 @@ void DrawExhaustParticles() {
 
         glColor4f(0.7f, 0.3f, 0.0f, p.life);
         glEnable(GL_TEXTURE_2D);
-        glCallList(particleTex);
+        CallTextureList(particleTex);
         glEnable(GL_BLEND);
 
         // Undo, innermost first, the nozzle turn, the Korvan's turn and the
@@ -132,7 +132,7 @@ void DrawExplosionParticles() {
 
         glColor4f(1.0f, 1.0f, 0.5f, p.life);
         glEnable(GL_TEXTURE_2D);
-        glCallList(wybuchTex);
+        CallTextureList(wybuchTex);
         glEnable(GL_BLEND);
 
         glPushMatrix();

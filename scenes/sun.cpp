@@ -38,7 +38,7 @@ void DrawSunFlareScene() {
     glDisable(GL_DEPTH_TEST);
 
     glPushMatrix();
-    glCallList(slonceTex);
+    CallTextureList(slonceTex);
     glRotatef(s.cloudSpin * 2.0f, 0, 0, 1);
     glColor4f(1, 1, 1, 1);
     DrawTexturedQuad(900, 900, quadNormalNegZ);
@@ -46,7 +46,7 @@ void DrawSunFlareScene() {
 
     glPushMatrix();
     glTranslated(0, 0, 20);
-    glCallList(promienieTex);
+    CallTextureList(promienieTex);
     glRotatef(-s.cloudSpin * 2.0f, 0, 0, 1);
     glColor4f(1, 1, 1, 1);
     DrawTexturedQuad(900, 900, quadNormalNegZ);
@@ -56,7 +56,7 @@ void DrawSunFlareScene() {
         glPushMatrix();
         double d = 180.0 - (double)s.cameraYaw;
         glTranslatef((float)(d * ring.xFactor), (float)(d * ring.yFactor), 0);
-        glCallList(*ring.texture);
+        CallTextureList(*ring.texture);
         glColor4f(1, 1, 1, 0.12f);
         DrawTexturedQuad(ring.halfSize, ring.halfSize, quadNormalNegZ);
         glPopMatrix();

@@ -382,3 +382,14 @@ TEST(TextureFileLoaders, FileThatCannotBeReadTouchesNothing) {
 }
 
 } // namespace
+
+TEST(TextureLists, AFailedListIsNeverCalled) {
+    // Some GL implementations report GL_INVALID_VALUE for list 0; a texture
+    // that failed to load must bind as a quiet no-op everywhere.
+    fakegl::Reset();
+    CallTextureList(0);
+    EXPECT_EQ(fakegl::Count("glCallList"), 0u);
+    CallTextureList(7);
+    ASSERT_EQ(fakegl::Find("glCallList").size(), 1u);
+    EXPECT_EQ(fakegl::Find("glCallList")[0].args[0], 7);
+}

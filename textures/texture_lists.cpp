@@ -58,3 +58,8 @@ void BuildTextureLists() {
         std::free(pixels);
     }
 }
+
+void CallTextureList(GLuint list) {
+    if (list != 0)
+        glCallList(list);
+}

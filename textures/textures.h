@@ -23,6 +23,10 @@ extern GLuint* const textureLists[textureFileCount];
 // file that cannot be read, leaving it and every later list at 0.
 void BuildTextureLists();
 
+// Binds a texture by calling its list. A list whose file failed has the name
+// 0, which names no list: nothing is called, so no GL reports an error.
+void CallTextureList(GLuint list);
+
 // The 40-byte header at the start of a bitmap's info block, as stored in the
 // file (little-endian). Whatever follows it up to the pixels (masks, a colour
 // table) stays in the block unused.

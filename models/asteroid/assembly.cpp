@@ -16,7 +16,7 @@ void DrawAsteroidWithSign() {
     AnimationState& s = animationState;
 
     glEnable(GL_TEXTURE_2D);
-    glCallList(rockTex);
+    CallTextureList(rockTex);
     if (s.tick < signBreakTick) {
         DrawAsteroidRock();
     } else {
@@ -37,7 +37,7 @@ void DrawAsteroidWithSign() {
         Step(s.signOffsetY, 5.0f);
         Step(s.signSpin, 30.0f);
     }
-    glCallList(tablicaTex);
+    CallTextureList(tablicaTex);
     DrawSignBoard();
     glDisable(GL_TEXTURE_2D);
     DrawSignPost();
