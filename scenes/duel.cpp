@@ -20,6 +20,16 @@ static void DrawFlameRing(float turn, float scale) {
     DrawTexturedQuad(1, 1, quadNormalNegZ);
 }
 
+// A white square across the view, unlit, blended by alpha.
+static void DrawWhiteOverlay(float alpha) {
+    glDisable(GL_LIGHTING);
+    glEnable(GL_BLEND);
+    glColor4f(1, 1, 1, alpha);
+    DrawTexturedQuad(100, 100, quadNormalNone);
+    glEnable(GL_LIGHTING);
+    glDisable(GL_BLEND);
+}
+
 void DrawDuelScene() {
     AnimationState& s = animationState;
 
@@ -80,12 +90,7 @@ void DrawDuelScene() {
     glRotatef(-45, 0, 1, 0);
     glRotatef(45, 1, 0, 0);
     glTranslatef(0, 0, -10);
-    glDisable(GL_LIGHTING);
-    glEnable(GL_BLEND);
-    glColor4f(1, 1, 1, s.duelWhiteAlpha);
-    DrawTexturedQuad(100, 100, quadNormalNone);
-    glEnable(GL_LIGHTING);
-    glDisable(GL_BLEND);
+    DrawWhiteOverlay(s.duelWhiteAlpha);
     glPopMatrix();
 }
 
@@ -109,12 +114,7 @@ void DrawCreditsScene() {
     // A white overlay in the same plane, clearing over the first 50 frames.
     glPushMatrix();
     glTranslatef(0, 0, -50);
-    glDisable(GL_LIGHTING);
-    glEnable(GL_BLEND);
-    glColor4f(1, 1, 1, s.creditsWhiteAlpha);
-    DrawTexturedQuad(100, 100, quadNormalNone);
-    glEnable(GL_LIGHTING);
-    glDisable(GL_BLEND);
+    DrawWhiteOverlay(s.creditsWhiteAlpha);
     glPopMatrix();
 
     Accumulate(s.creditsWhiteAlpha, -0.02);

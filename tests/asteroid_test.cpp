@@ -10,6 +10,7 @@
 #include "shell/timeline.h"
 #include "tests/fakegl/fakegl.h"
 #include "tests/meshcheck.h"
+#include "tests/vector_checks.h"
 #include "textures/textures.h"
 
 namespace {
@@ -52,17 +53,6 @@ void ExpectClosed(const Topology& topology) {
     for (const auto& [edge, count] : topology.edges) {
         EXPECT_EQ(count, 1);
         EXPECT_TRUE(topology.edges.count({edge.second, edge.first})) << "open edge";
-    }
-}
-
-void ExpectNear3(const float* got, std::initializer_list<double> want, double tolerance) {
-    int i = 0;
-    for (double w : want) {
-        if (tolerance == 0)
-            EXPECT_EQ(got[i], (float)w) << "component " << i;
-        else
-            EXPECT_NEAR(got[i], w, tolerance) << "component " << i;
-        ++i;
     }
 }
 

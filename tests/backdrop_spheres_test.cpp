@@ -10,6 +10,7 @@
 #include "models/meshkit.h"
 #include "tests/fakegl/fakegl.h"
 #include "tests/meshcheck.h"
+#include "tests/vector_checks.h"
 
 namespace {
 
@@ -31,12 +32,6 @@ const MeshPart& CloudShell() {
 // One unit of the sixth significant digit of v.
 double Unit6(double v) {
     return std::pow(10.0, std::floor(std::log10(std::fabs(v))) - 5);
-}
-
-void ExpectVector(const float* got, std::vector<double> expected, double tolerance,
-                  const std::string& what) {
-    for (int i = 0; i < (int)expected.size(); ++i)
-        EXPECT_NEAR(got[i], expected[i], tolerance) << what << " component " << i;
 }
 
 TEST(BackdropSpheres, PassTheMeshPartChecks) {
@@ -278,9 +273,9 @@ TEST(BackdropSpheres, SkySphereReferenceValues) {
     };
     for (const Triangle& t : triangles)
         for (int c = 0; c < 3; ++c)
-            ExpectVector(SkySphere().vertices[3 * (t.number - 1) + c].position,
-                         {t.p[c][0], t.p[c][1], t.p[c][2]}, 0.01,
-                         "triangle " + std::to_string(t.number));
+            ExpectNear3(SkySphere().vertices[3 * (t.number - 1) + c].position,
+                        {t.p[c][0], t.p[c][1], t.p[c][2]}, 0.01,
+                        "triangle " + std::to_string(t.number));
 
     struct Normal {
         int number, corner;
@@ -295,9 +290,9 @@ TEST(BackdropSpheres, SkySphereReferenceValues) {
         {34, 1, {0.382725, -0.910578, 0.156105}}, {35, 1, {0.286066, -0.958210, 0}},
     };
     for (const Normal& n : normals)
-        ExpectVector(SkySphere().vertices[3 * (n.number - 1) + n.corner].normal,
-                     {n.n[0], n.n[1], n.n[2]}, 1e-5,
-                     "normal of triangle " + std::to_string(n.number));
+        ExpectNear3(SkySphere().vertices[3 * (n.number - 1) + n.corner].normal,
+                    {n.n[0], n.n[1], n.n[2]}, 1e-5,
+                    "normal of triangle " + std::to_string(n.number));
 
     // Pole corners are the second corner of each cap face's first triangle.
     const double north[] = {0.6, 0.8, 0, 0.2, 0.4};

@@ -10,7 +10,7 @@
 #include "models/dromid/detail_pieces.h"
 #include "models/dromid/dromid.h"
 #include "models/meshkit.h"
-#include "tests/dromid_detail_checks.h"
+#include "tests/dromid_checks.h"
 #include "tests/meshcheck.h"
 
 namespace {
@@ -40,14 +40,7 @@ double WorstAgainstRule(const MeshPart& part, double crease) {
 
 TEST(DromidDarkDetails, MaterialAndMeshRules) {
     const MeshPart& part = Details();
-    EXPECT_EQ(part.shininess, 64.0f);
-    for (float s : part.specular)
-        EXPECT_EQ(s, 0.25f);
-    EXPECT_TRUE(part.hasColor);
-    EXPECT_EQ(part.color[0], 0.2549f);
-    EXPECT_EQ(part.color[1], 0.3176f);
-    EXPECT_EQ(part.color[2], 0.4078f);
-    EXPECT_FALSE(part.hasTexCoord);
+    ExpectDetailMaterial(part, 64.0f, 0.2549f, 0.3176f, 0.4078f);
 
     // The crease rule is not a partition into groups (the back face fanned
     // from C carries three normals at one point), so the checker skips the

@@ -12,11 +12,12 @@
 #include "models/dromid/hatches.h"
 #include "models/dromid/hull_pieces.h"
 #include "models/meshkit.h"
+#include "tests/dromid_checks.h"
 #include "tests/meshcheck.h"
 
 namespace {
 
-using Vec = std::array<double, 3>;
+using namespace dromid_checks;
 
 constexpr double axisZ = -0.0309853;
 constexpr double crease = 37;
@@ -44,26 +45,6 @@ const MeshVertex* Tri(bool top, size_t i) {
 // The four groups, in hatch triangles counted from 0.
 constexpr size_t bodyEnd = 110, remainderEnd = 232, floorEnd = 240, wallEnd = 336;
 
-Vec ToVec(const float v[3]) {
-    return {v[0], v[1], v[2]};
-}
-double Angle(const Vec& a, const Vec& b) {
-    double dot = a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
-    double la = std::sqrt(a[0] * a[0] + a[1] * a[1] + a[2] * a[2]);
-    double lb = std::sqrt(b[0] * b[0] + b[1] * b[1] + b[2] * b[2]);
-    return std::acos(std::max(-1.0, std::min(1.0, dot / (la * lb)))) * 180.0 / M_PI;
-}
-Vec FaceOf(const MeshVertex* t) {
-    double n[3];
-    FaceNormal(t[0].position, t[1].position, t[2].position, n);
-    return {n[0], n[1], n[2]};
-}
-double Gap(const float p[3], const Vec& q) {
-    double gap = 0;
-    for (int i = 0; i < 3; ++i)
-        gap = std::max(gap, std::fabs(p[i] - q[i]));
-    return gap;
-}
 // Angle about the bottom hatch's axis from +x toward +z, 0 to 360.
 double AngleAbout(double x, double z) {
     double a = std::atan2(z - axisZ, x) * 180.0 / M_PI;
@@ -176,7 +157,7 @@ TEST(DromidHatch, QuotedTriangles) {
         SCOPED_TRACE(q.what);
         const MeshVertex* t = Tri(q.top, q.i);
         for (int c = 0; c < 3; ++c) {
-            EXPECT_LT(Gap(t[c].position, q.corner[c]), 0.0005) << c;
+            EXPECT_LT(Distance(t[c].position, q.corner[c]), 0.0005) << c;
             if (q.normal[c] != Vec{0, 0, 0}) {
                 EXPECT_LT(Angle(ToVec(t[c].normal), q.normal[c]), 0.004) << c;
             }
@@ -187,8 +168,8 @@ TEST(DromidHatch, QuotedTriangles) {
     double nearest = 1e9;
     for (size_t i = floorEnd; i < wallEnd; ++i)
         for (int c = 0; c < 3; ++c)
-            nearest =
-                std::min(nearest, Gap(Tri(false, i)[c].position, {-18.0379, -60.3475, -7.50242}));
+            nearest = std::min(nearest,
+                               Distance(Tri(false, i)[c].position, {-18.0379, -60.3475, -7.50242}));
     EXPECT_LT(nearest, 0.0005);
 }
 
@@ -259,7 +240,8 @@ TEST(DromidHatch, FloorsWallsAndSweeps) {
         for (int h = 0; h < 2; ++h) {
             const MeshVertex* t = Tri(false, remainderEnd + 2 * s + h);
             for (int c = 0; c < 3; ++c) {
-                EXPECT_LT(Gap(t[c].position, expect[h][c]), 0.0001) << s << " " << h << " " << c;
+                EXPECT_LT(Distance(t[c].position, expect[h][c]), 0.0001)
+                    << s << " " << h << " " << c;
                 EXPECT_EQ(ToVec(t[c].normal), (Vec{0, -1, 0}));
             }
         }
@@ -307,7 +289,7 @@ TEST(DromidHatch, FloorsWallsAndSweeps) {
     }
     for (size_t i = bodyEnd; i < remainderEnd; ++i) {
         const MeshVertex* t = Tri(false, i);
-        EXPECT_LT(Angle(FaceOf(t), {0, -1, 0}), 25) << i;
+        EXPECT_LT(Angle(UnitFace(t), {0, -1, 0}), 25) << i;
         for (int c = 0; c < 3; ++c)
             EXPECT_TRUE(t[c].position[1] >= -64.4213 && t[c].position[1] <= -57.9584) << i;
     }
@@ -319,7 +301,7 @@ std::vector<int> Groups(bool top) {
     std::vector<int> groups;
     for (size_t i = 0; i < wallEnd; ++i) {
         const MeshVertex* t = Tri(top, i);
-        Vec n = FaceOf(t);
+        Vec n = UnitFace(t);
         if (i >= remainderEnd)
             groups.push_back(2 + (int)i); // every floor and wall triangle apart
         else if (std::fabs(n[1]) < 0.1)
@@ -329,9 +311,9 @@ std::vector<int> Groups(bool top) {
     }
     // Flat faces: join the triangles of each plane.
     for (size_t i = remainderEnd; i < wallEnd; ++i) {
-        Vec n = FaceOf(Tri(top, i));
+        Vec n = UnitFace(Tri(top, i));
         for (size_t j = remainderEnd; j < i; ++j)
-            if (Angle(FaceOf(Tri(top, j)), n) < 0.01) {
+            if (Angle(UnitFace(Tri(top, j)), n) < 0.01) {
                 groups[i] = groups[j];
                 break;
             }
@@ -362,7 +344,7 @@ TEST(DromidHatch, MeshRulesAndSmoothing) {
                 const float* n = t[c].normal;
                 positions.insert({p[0], p[1], p[2]});
                 pairs.insert({p[0], p[1], p[2], n[0], n[1], n[2]});
-                EXPECT_LE(Angle(FaceOf(t), ToVec(n)), 22.2) << i;
+                EXPECT_LE(Angle(UnitFace(t), ToVec(n)), 22.2) << i;
             }
         }
         EXPECT_EQ(positions.size(), 181u);
@@ -377,7 +359,7 @@ TEST(DromidHatch, ApexCarriesTheAxis) {
     for (size_t i = 0; i < wallEnd; ++i)
         for (int c = 0; c < 3; ++c) {
             const MeshVertex& v = Tri(false, i)[c];
-            if (Gap(v.position, {0, -64.4212, -0.0309853}) > 1e-5)
+            if (Distance(v.position, {0, -64.4212, -0.0309853}) > 1e-5)
                 continue;
             ++meeting;
             EXPECT_LT(i, remainderEnd);

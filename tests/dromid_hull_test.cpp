@@ -12,12 +12,13 @@
 #include "models/dromid/hull_body.h"
 #include "models/dromid/hull_pieces.h"
 #include "models/meshkit.h"
+#include "tests/dromid_checks.h"
 #include "tests/fakegl/fakegl.h"
 #include "tests/meshcheck.h"
 
 namespace {
 
-using Vec = std::array<double, 3>;
+using namespace dromid_checks;
 
 const MeshPart& Hull() {
     static const MeshPart hull = BuildDromidHull();
@@ -44,27 +45,6 @@ size_t FinStart() {
     return 473 + HatchTriangles();
 }
 
-Vec ToVec(const float v[3]) {
-    return {v[0], v[1], v[2]};
-}
-double Angle(const Vec& a, const Vec& b) {
-    double dot = a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
-    double la = std::sqrt(a[0] * a[0] + a[1] * a[1] + a[2] * a[2]);
-    double lb = std::sqrt(b[0] * b[0] + b[1] * b[1] + b[2] * b[2]);
-    return std::acos(std::max(-1.0, std::min(1.0, dot / (la * lb)))) * 180.0 / M_PI;
-}
-Vec FaceOf(const MeshVertex* t) {
-    double n[3];
-    FaceNormal(t[0].position, t[1].position, t[2].position, n);
-    return {n[0], n[1], n[2]};
-}
-double Gap(const float p[3], const Vec& q) {
-    double gap = 0;
-    for (int i = 0; i < 3; ++i)
-        gap = std::max(gap, std::fabs(p[i] - q[i]));
-    return gap;
-}
-
 // Triangles [first, first + count) of a stream joined into sets through shared
 // positions, and also through a face angle below maxDegrees when given.
 std::vector<size_t> Join(const std::vector<MeshVertex>& v, size_t first, size_t count,
@@ -85,7 +65,8 @@ std::vector<size_t> Join(const std::vector<MeshVertex>& v, size_t first, size_t 
     for (const auto& entry : at)
         for (size_t a : entry.second)
             for (size_t b : entry.second)
-                if (Angle(FaceOf(&v[(first + a) * 3]), FaceOf(&v[(first + b) * 3])) < maxDegrees)
+                if (Angle(UnitFace(&v[(first + a) * 3]), UnitFace(&v[(first + b) * 3])) <
+                    maxDegrees)
                     parent[root(a)] = root(b);
     std::vector<size_t> sets(count);
     for (size_t t = 0; t < count; ++t)
@@ -127,7 +108,7 @@ TEST(DromidHull, MaterialAndMeshRules) {
     for (size_t t = 0; t < TriangleCount(hull); ++t) {
         const MeshVertex* v = &hull.vertices[t * 3];
         for (int c = 0; c < 3; ++c)
-            worst = std::max(worst, Angle(FaceOf(v), ToVec(v[c].normal)));
+            worst = std::max(worst, Angle(UnitFace(v), ToVec(v[c].normal)));
     }
     EXPECT_LE(worst, 22.2);
 }
@@ -271,7 +252,7 @@ TEST(DromidHull, QuotedTriangles) {
         for (int c = 0; c < 3; ++c) {
             // Positions within the six-digit rules' reach, normals within
             // what those last digits move them.
-            EXPECT_LT(Gap(t[c].position, q.c[c].position), q.afterHatches ? 0.00013 : 0.0004)
+            EXPECT_LT(Distance(t[c].position, q.c[c].position), q.afterHatches ? 0.00013 : 0.0004)
                 << "corner " << c;
             EXPECT_LT(Angle(ToVec(t[c].normal), q.c[c].normal), 0.001) << "corner " << c;
         }
@@ -325,7 +306,7 @@ TEST(DromidHull, MountFacesFoldAlongTheirDiagonals) {
     };
     for (const Fold& fold : folds) {
         SCOPED_TRACE(fold.face);
-        Vec a = FaceOf(HullTriangle(fold.first)), b = FaceOf(HullTriangle(fold.second));
+        Vec a = UnitFace(HullTriangle(fold.first)), b = UnitFace(HullTriangle(fold.second));
         EXPECT_NEAR(Angle(a, b), fold.degrees, 0.0015);
         // A folded face carries the sum of both at the diagonal's ends and
         // each triangle's own elsewhere: one of its corners shows that.
@@ -373,9 +354,9 @@ TEST(DromidHull, RearSideMountsArePartners) {
         const float mirrored[3] = {-neg[k].position[0], neg[k].position[1], neg[k].position[2]};
         bool found = false;
         for (int j = 0; j < 30; ++j)
-            found = found || Gap(pos[j].position, ToVec(mirrored)) < 0.00011;
+            found = found || Distance(pos[j].position, ToVec(mirrored)) < 0.00011;
         EXPECT_TRUE(found) << k;
-        sameTriangles = sameTriangles && Gap(pos[k].position, ToVec(mirrored)) < 0.00011;
+        sameTriangles = sameTriangles && Distance(pos[k].position, ToVec(mirrored)) < 0.00011;
     }
     EXPECT_FALSE(sameTriangles);
 }
@@ -411,7 +392,7 @@ TEST(DromidHull, FinAndCapShapes) {
                {4, {-2.57686, 66.7228, 0.117861}},
                {1, {-2.57686, 60.1915, -28.2418}}};
     for (const auto& a : arc)
-        EXPECT_LT(Gap(walkCorner(a.walk).position, a.position), 0.00013) << a.walk;
+        EXPECT_LT(Distance(walkCorner(a.walk).position, a.position), 0.00013) << a.walk;
 
     // Top band normals: the end faces' own at A0 and A6, and at A3 the two
     // sides differ as the diagonals decide. Then the flat edge faces.
@@ -469,7 +450,7 @@ TEST(DromidHull, FinAndCapShapes) {
     for (const Vec& corner : ringCorner) {
         double nearest = 1e9;
         for (size_t k = cap * 3 - 3; k < (cap + 54) * 3 - 3; ++k)
-            nearest = std::min(nearest, Gap(Hull().vertices[k].position, corner));
+            nearest = std::min(nearest, Distance(Hull().vertices[k].position, corner));
         EXPECT_LT(nearest, 0.00013) << corner[0] << " " << corner[2];
     }
 }

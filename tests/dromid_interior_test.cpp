@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "models/dromid/dromid.h"
-#include "tests/dromid_detail_checks.h"
+#include "tests/dromid_checks.h"
 #include "tests/meshcheck.h"
 
 namespace {
@@ -71,14 +71,7 @@ const Surface surfaces[] = {
 
 TEST(DromidCockpitInterior, MaterialAndMeshRules) {
     const MeshPart& part = Interior();
-    EXPECT_EQ(part.shininess, 64.0f);
-    for (float s : part.specular)
-        EXPECT_EQ(s, 0.25f);
-    EXPECT_TRUE(part.hasColor);
-    EXPECT_EQ(part.color[0], 1.0f);
-    EXPECT_EQ(part.color[1], 1.0f);
-    EXPECT_EQ(part.color[2], 1.0f);
-    EXPECT_FALSE(part.hasTexCoord);
+    ExpectDetailMaterial(part, 64.0f, 1.0f, 1.0f, 1.0f);
 
     // One smoothing group per surface, the recess walls one per direction.
     MeshCheck check;

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "models/dromid/dromid.h"
-#include "tests/dromid_detail_checks.h"
+#include "tests/dromid_checks.h"
 #include "tests/meshcheck.h"
 
 namespace {
@@ -80,14 +80,7 @@ Vec WallNormal(const std::string& face) {
 
 TEST(DromidOrangePlates, MaterialAndMeshRules) {
     const MeshPart& part = Plates();
-    EXPECT_EQ(part.shininess, 16.0f);
-    for (float sp : part.specular)
-        EXPECT_EQ(sp, 0.25f);
-    EXPECT_TRUE(part.hasColor);
-    EXPECT_EQ(part.color[0], 1.0f);
-    EXPECT_EQ(part.color[1], 0.356863f);
-    EXPECT_EQ(part.color[2], 0.00392157f);
-    EXPECT_FALSE(part.hasTexCoord);
+    ExpectDetailMaterial(part, 16.0f, 1.0f, 0.356863f, 0.00392157f);
 
     // The outer face of each plate is one smooth group, each wall flat.
     MeshCheck check;

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "models/dromid/dromid.h"
-#include "tests/dromid_detail_checks.h"
+#include "tests/dromid_checks.h"
 #include "tests/meshcheck.h"
 
 namespace {
@@ -44,14 +44,7 @@ TEST(DromidWingPanels, TrianglesCornerByCorner) {
         const Panel& panel = PanelOf(side);
         SCOPED_TRACE(panel.name);
         const MeshPart& part = panel.part;
-        EXPECT_EQ(part.shininess, 64.0f);
-        for (float s : part.specular)
-            EXPECT_EQ(s, 0.25f);
-        EXPECT_TRUE(part.hasColor);
-        EXPECT_EQ(part.color[0], 0.2549f);
-        EXPECT_EQ(part.color[1], 0.3176f);
-        EXPECT_EQ(part.color[2], 0.4078f);
-        EXPECT_FALSE(part.hasTexCoord);
+        ExpectDetailMaterial(part, 64.0f, 0.2549f, 0.3176f, 0.4078f);
         MeshCheck check;
         check.triangles = 8;
         for (const std::string& fault : CheckMeshPart(part, check))

@@ -127,18 +127,25 @@ TEST(KorvanAssembly, DrawsTheTwentyFourPartsInTheirOrderAndBindings) {
     ExpectStream(calls, steps);
 }
 
-TEST(KorvanAssembly, LeavesTexturingAndBlendingOffAndTheLastWingsMaterial) {
-    fakegl::Reset();
-    glEnable(GL_TEXTURE_2D); // a caller may leave it on
-    glEnable(GL_DEPTH_TEST);
-    glEnable(GL_LIGHTING);
-    DrawKorvan();
+// Texturing and blending off, depth test and lighting on, the modelview
+// stack as it was found.
+void ExpectStateLeftByShip() {
     const fakegl::State& state = fakegl::GetState();
     EXPECT_EQ(state.enabled.count(GL_TEXTURE_2D), 0u);
     EXPECT_EQ(state.enabled.count(GL_BLEND), 0u);
     EXPECT_EQ(state.enabled.count(GL_DEPTH_TEST), 1u);
     EXPECT_EQ(state.enabled.count(GL_LIGHTING), 1u);
     EXPECT_EQ(state.modelviewDepth, 1);
+}
+
+TEST(KorvanAssembly, LeavesTexturingAndBlendingOffAndTheLastWingsMaterial) {
+    fakegl::Reset();
+    glEnable(GL_TEXTURE_2D); // a caller may leave it on
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_LIGHTING);
+    DrawKorvan();
+    ExpectStateLeftByShip();
+    const fakegl::State& state = fakegl::GetState();
     EXPECT_EQ(state.shininess[0], 15);
     EXPECT_EQ(state.specular[0][0], 0);
     EXPECT_EQ(state.specular[0][3], 1);
@@ -250,12 +257,7 @@ TEST(KorvanAssembly, ExhaustFirstOnAnyNonzeroFlag) {
         }
         EXPECT_EQ(blocks, c.plumesFirst ? "PPPPS" : "SPPPP");
 
-        const fakegl::State& state = fakegl::GetState();
-        EXPECT_EQ(state.enabled.count(GL_TEXTURE_2D), 0u);
-        EXPECT_EQ(state.enabled.count(GL_BLEND), 0u);
-        EXPECT_EQ(state.enabled.count(GL_DEPTH_TEST), 1u);
-        EXPECT_EQ(state.enabled.count(GL_LIGHTING), 1u);
-        EXPECT_EQ(state.modelviewDepth, 1);
+        ExpectStateLeftByShip();
         EXPECT_TRUE(fakegl::Problems().empty());
     }
 }

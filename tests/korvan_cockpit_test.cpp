@@ -6,16 +6,9 @@
 
 #include "models/korvan/korvan.h"
 #include "tests/meshcheck.h"
+#include "tests/vector_checks.h"
 
 namespace {
-
-void ExpectNear3(const float* got, std::initializer_list<double> want, double tolerance) {
-    int i = 0;
-    for (double w : want) {
-        EXPECT_NEAR(got[i], w, tolerance) << "component " << i;
-        ++i;
-    }
-}
 
 size_t Positions(const MeshPart& part) {
     std::set<std::tuple<float, float, float>> seen;

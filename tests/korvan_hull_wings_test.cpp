@@ -10,6 +10,7 @@
 #include "models/korvan/korvan.h"
 #include "tests/fakegl/fakegl.h"
 #include "tests/meshcheck.h"
+#include "tests/vector_checks.h"
 
 namespace {
 
@@ -25,12 +26,6 @@ std::set<Point> DistinctPoints(const MeshPart& part) {
     for (const MeshVertex& v : part.vertices)
         points.insert(PositionOf(v));
     return points;
-}
-
-void ExpectNormal(const float n[3], const double expected[3], double tolerance,
-                  const std::string& where) {
-    for (int i = 0; i < 3; ++i)
-        EXPECT_NEAR(n[i], expected[i], tolerance) << where << " component " << i;
 }
 
 // ---------------------------------------------------------------- hull
@@ -329,7 +324,7 @@ TEST(KorvanHull, QuotedNormalsFollowTheSmoothingRule) {
                 if (q.label && HullLabel(v.position) != q.label)
                     continue;
                 ++matched;
-                ExpectNormal(v.normal, q.normal, 0.00003, q.label ? q.label : "every corner");
+                ExpectNear3(v.normal, q.normal, 0.00003, q.label ? q.label : "every corner");
             }
         }
         EXPECT_GT(matched, 0u) << (q.label ? q.label : "every corner");
@@ -686,7 +681,7 @@ TEST(KorvanWings, QuotedNormals) {
         size_t found = 0;
         for (const MeshVertex& v : part.vertices)
             if (labels.find(" " + WingLabel(v.position) + " ") != std::string::npos) {
-                ExpectNormal(v.normal, q.normal, q.tolerance, WingLabel(v.position));
+                ExpectNear3(v.normal, q.normal, q.tolerance, WingLabel(v.position));
                 ++found;
             }
         EXPECT_GT(found, 0u) << q.labels;

@@ -7,14 +7,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "models/dromid/hull_geometry.h"
 #include "models/dromid/hull_pieces.h"
 #include "models/dromid/polygon_cut.h"
 
 namespace {
-
-struct Point {
-    double x, y, z;
-};
 
 // The hatch axis runs along y at x = 0, z = hatchAxisZ.
 constexpr double hatchAxisZ = -0.0309853;
@@ -98,17 +95,6 @@ bool SideAcrossX(int side) {
 double SideValue(const PlanRect& r, int side) {
     const double value[4] = {r.vLo, r.uHi, r.vHi, r.uLo};
     return value[side];
-}
-
-RawTriangle Triangle(const Point& a, const Point& b, const Point& c) {
-    RawTriangle t = {};
-    const Point* corners[3] = {&a, &b, &c};
-    for (int i = 0; i < 3; ++i) {
-        t.p[i][0] = corners[i]->x;
-        t.p[i][1] = corners[i]->y;
-        t.p[i][2] = corners[i]->z;
-    }
-    return t;
 }
 
 // Angle in degrees about the axis of the point (x, z), counted from start,

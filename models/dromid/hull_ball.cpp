@@ -4,29 +4,9 @@
 
 #include <cmath>
 
+#include "models/dromid/hull_geometry.h"
+
 namespace {
-
-struct Point {
-    double x, y, z;
-};
-
-RawTriangle Triangle(const Point& a, const Point& b, const Point& c) {
-    RawTriangle t = {};
-    const Point* corners[3] = {&a, &b, &c};
-    for (int i = 0; i < 3; ++i) {
-        t.p[i][0] = corners[i]->x;
-        t.p[i][1] = corners[i]->y;
-        t.p[i][2] = corners[i]->z;
-    }
-    return t;
-}
-
-// A four-cornered face P0 P1 P2 P3, split along P0-P2.
-void Quad(std::vector<RawTriangle>& out, const Point& p0, const Point& p1, const Point& p2,
-          const Point& p3) {
-    out.push_back(Triangle(p0, p1, p2));
-    out.push_back(Triangle(p0, p2, p3));
-}
 
 // Chin gun mount corners of the -x side: rear/front, bottom/top,
 // outboard/inboard.
@@ -74,10 +54,10 @@ std::vector<RawTriangle> BuildDromidChinGunMount(bool posX) {
         k[i] = chinMountNegX[i];
     std::vector<RawTriangle> out;
     if (!posX) {
-        Quad(out, k[C], k[D], k[F], k[E]); // front
-        Quad(out, k[C], k[A], k[B], k[D]); // bottom
-        Quad(out, k[D], k[B], k[H], k[F]); // inboard side
-        Quad(out, k[F], k[H], k[G], k[E]); // top
+        AddQuad(out, k[C], k[D], k[F], k[E]); // front
+        AddQuad(out, k[C], k[A], k[B], k[D]); // bottom
+        AddQuad(out, k[D], k[B], k[H], k[F]); // inboard side
+        AddQuad(out, k[F], k[H], k[G], k[E]); // top
         out.push_back(Triangle(k[G], k[C], k[E]));
         out.push_back(Triangle(k[C], k[G], k[A])); // outboard side
         return out;
@@ -85,11 +65,11 @@ std::vector<RawTriangle> BuildDromidChinGunMount(bool posX) {
     for (Point& p : k)
         p.x = -p.x;
     k[E] = chinMountPosXE;
-    Quad(out, k[D], k[C], k[E], k[F]); // front
-    Quad(out, k[D], k[B], k[A], k[C]); // bottom
-    Quad(out, k[C], k[A], k[G], k[E]); // outboard side
-    Quad(out, k[E], k[G], k[H], k[F]); // top
-    Quad(out, k[F], k[H], k[B], k[D]); // inboard side
+    AddQuad(out, k[D], k[C], k[E], k[F]); // front
+    AddQuad(out, k[D], k[B], k[A], k[C]); // bottom
+    AddQuad(out, k[C], k[A], k[G], k[E]); // outboard side
+    AddQuad(out, k[E], k[G], k[H], k[F]); // top
+    AddQuad(out, k[F], k[H], k[B], k[D]); // inboard side
     return out;
 }
 
@@ -131,10 +111,10 @@ std::vector<RawTriangle> BuildDromidRearSideMount(bool posX) {
         }
     }
     std::vector<RawTriangle> out;
-    Quad(out, k[P], k[Q], k[R], k[S]); // rear
-    Quad(out, k[P], k[T], k[U], k[Q]); // outboard side
-    Quad(out, k[Q], k[U], k[V], k[R]); // top (bottom on the turned copy)
-    Quad(out, k[R], k[V], k[W], k[S]); // inboard side
-    Quad(out, k[S], k[W], k[T], k[P]); // bottom (top on the turned copy)
+    AddQuad(out, k[P], k[Q], k[R], k[S]); // rear
+    AddQuad(out, k[P], k[T], k[U], k[Q]); // outboard side
+    AddQuad(out, k[Q], k[U], k[V], k[R]); // top (bottom on the turned copy)
+    AddQuad(out, k[R], k[V], k[W], k[S]); // inboard side
+    AddQuad(out, k[S], k[W], k[T], k[P]); // bottom (top on the turned copy)
     return out;
 }

@@ -4,22 +4,9 @@
 
 #include <cmath>
 
+#include "models/dromid/hull_geometry.h"
+
 namespace {
-
-struct Point {
-    double x, y, z;
-};
-
-RawTriangle Triangle(const Point& a, const Point& b, const Point& c) {
-    RawTriangle t = {};
-    const Point* corners[3] = {&a, &b, &c};
-    for (int i = 0; i < 3; ++i) {
-        t.p[i][0] = corners[i]->x;
-        t.p[i][1] = corners[i]->y;
-        t.p[i][2] = corners[i]->z;
-    }
-    return t;
-}
 
 // Fin: a profile in the y-z plane between two side planes. The top edge is
 // an arc of seven points about a line parallel to x, front to rear.

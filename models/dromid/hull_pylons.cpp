@@ -7,14 +7,14 @@
 
 static const double pylonAxisZ = -0.031;
 
-static WingPoint PylonCorner(double x, double y, double d) {
+static Point PylonCorner(double x, double y, double d) {
     return {x, y, pylonAxisZ + d};
 }
 
 // 16-sided open tube, corner 0 in front and corner 4 on top.
 std::vector<RawTriangle> BuildDromidPylonTube() {
     const double radius = 12.8842, innerX = 46.3833, outerX = 170.035;
-    WingPoint inner[16], outer[16];
+    Point inner[16], outer[16];
     for (int k = 0; k < 16; ++k) {
         double y = radius * WingSinDegrees(22.5 * k), d = radius * WingCosDegrees(22.5 * k);
         inner[k] = PylonCorner(innerX, y, d);
@@ -23,8 +23,8 @@ std::vector<RawTriangle> BuildDromidPylonTube() {
     std::vector<RawTriangle> out;
     for (int k = 0; k < 16; ++k) {
         int n = (k + 1) % 16;
-        AddWingTriangle(out, inner[k], outer[n], inner[n]);
-        AddWingTriangle(out, inner[k], outer[k], outer[n]);
+        AddTriangle(out, inner[k], outer[n], inner[n]);
+        AddTriangle(out, inner[k], outer[k], outer[n]);
     }
     return out;
 }
@@ -33,45 +33,45 @@ std::vector<RawTriangle> BuildDromidPylonTube() {
 // by two faces meeting in a ridge from the rear corner to the front corner.
 std::vector<RawTriangle> BuildDromidPylonRootFairing() {
     const double innerX = 48.9601;
-    const WingPoint i[6] = {
+    const Point i[6] = {
         PylonCorner(innerX, 0, -25.7685),       PylonCorner(innerX, 25.7685, -12.8842),
         PylonCorner(innerX, 25.7685, 12.8842),  PylonCorner(innerX, 0, 25.7685),
         PylonCorner(innerX, -25.7685, 12.8842), PylonCorner(innerX, -25.7685, -12.8842),
     };
-    const WingPoint o[6] = {
+    const Point o[6] = {
         PylonCorner(90.1897, 0, -18.0379),      PylonCorner(85.036, 18.0379, -10.3074),
         PylonCorner(85.036, 18.0379, 10.3074),  PylonCorner(90.1897, 0, 18.0379),
         PylonCorner(85.036, -18.0379, 10.3074), PylonCorner(85.036, -18.0379, -10.3074),
     };
     std::vector<RawTriangle> out;
-    AddWingTriangle(out, o[0], o[1], o[2]); // upper end face
-    AddWingTriangle(out, o[0], o[2], o[3]);
-    AddWingTriangle(out, o[1], i[1], i[2]); // top
-    AddWingTriangle(out, o[1], i[2], o[2]);
-    AddWingTriangle(out, i[5], o[5], o[4]); // bottom
-    AddWingTriangle(out, i[5], o[4], i[4]);
-    AddWingTriangle(out, o[5], o[0], o[3]); // lower end face
-    AddWingTriangle(out, o[5], o[3], o[4]);
-    AddWingTriangle(out, o[1], o[0], i[0]); // upper rear bevel
-    AddWingTriangle(out, i[1], o[1], i[0]);
-    AddWingTriangle(out, o[5], i[5], i[0]); // lower rear bevel
-    AddWingTriangle(out, o[0], o[5], i[0]);
-    AddWingTriangle(out, o[3], o[2], i[3]); // upper front bevel
-    AddWingTriangle(out, o[2], i[2], i[3]);
-    AddWingTriangle(out, i[4], o[4], i[3]); // lower front bevel
-    AddWingTriangle(out, o[4], o[3], i[3]);
+    AddTriangle(out, o[0], o[1], o[2]); // upper end face
+    AddTriangle(out, o[0], o[2], o[3]);
+    AddTriangle(out, o[1], i[1], i[2]); // top
+    AddTriangle(out, o[1], i[2], o[2]);
+    AddTriangle(out, i[5], o[5], o[4]); // bottom
+    AddTriangle(out, i[5], o[4], i[4]);
+    AddTriangle(out, o[5], o[0], o[3]); // lower end face
+    AddTriangle(out, o[5], o[3], o[4]);
+    AddTriangle(out, o[1], o[0], i[0]); // upper rear bevel
+    AddTriangle(out, i[1], o[1], i[0]);
+    AddTriangle(out, o[5], i[5], i[0]); // lower rear bevel
+    AddTriangle(out, o[0], o[5], i[0]);
+    AddTriangle(out, o[3], o[2], i[3]); // upper front bevel
+    AddTriangle(out, o[2], i[2], i[3]);
+    AddTriangle(out, i[4], o[4], i[3]); // lower front bevel
+    AddTriangle(out, o[4], o[3], i[3]);
     return out;
 }
 
 // Level plate of six-sided section, open at the ball, with a flat outer end.
 std::vector<RawTriangle> BuildDromidPylonPlate() {
     const double innerX = 51.537, outerX = 113.86;
-    const WingPoint i[6] = {
+    const Point i[6] = {
         PylonCorner(innerX, 0, -28.3453),       PylonCorner(innerX, 10.3074, -23.1916),
         PylonCorner(innerX, 10.3074, 23.1916),  PylonCorner(innerX, 0, 28.3453),
         PylonCorner(innerX, -10.3074, 23.1916), PylonCorner(innerX, -10.3074, -23.1916),
     };
-    const WingPoint o[6] = {
+    const Point o[6] = {
         PylonCorner(outerX, 0, -18.5533),      PylonCorner(outerX, 5.1537, -16.4918),
         PylonCorner(outerX, 5.1537, 16.4918),  PylonCorner(outerX, 0, 18.5533),
         PylonCorner(outerX, -5.1537, 16.4918), PylonCorner(outerX, -5.1537, -16.4918),
@@ -79,13 +79,13 @@ std::vector<RawTriangle> BuildDromidPylonPlate() {
     std::vector<RawTriangle> out;
     for (int k = 0; k < 6; ++k) {
         int n = (k + 1) % 6;
-        AddWingTriangle(out, i[k], i[n], o[n]);
-        AddWingTriangle(out, i[k], o[n], o[k]);
+        AddTriangle(out, i[k], i[n], o[n]);
+        AddTriangle(out, i[k], o[n], o[k]);
     }
-    AddWingTriangle(out, o[4], o[5], o[0]);
-    AddWingTriangle(out, o[4], o[0], o[1]);
-    AddWingTriangle(out, o[4], o[1], o[2]);
-    AddWingTriangle(out, o[3], o[4], o[2]);
+    AddTriangle(out, o[4], o[5], o[0]);
+    AddTriangle(out, o[4], o[0], o[1]);
+    AddTriangle(out, o[4], o[1], o[2]);
+    AddTriangle(out, o[3], o[4], o[2]);
     return out;
 }
 
@@ -94,30 +94,30 @@ std::vector<RawTriangle> BuildDromidPylonPlate() {
 std::vector<RawTriangle> BuildDromidPylonFinPlate() {
     // Front face corners: upper root, upper shoulder, upper tip, lower tip,
     // lower shoulder, lower root.
-    const WingPoint f[6] = {
+    const Point f[6] = {
         {46.3833, 33.499, 2.65799},   {119.014, 18.0379, 2.58635},  {124.168, 12.8842, 2.57984},
         {124.168, -12.8842, 2.57984}, {119.014, -18.0379, 2.58635}, {46.3833, -33.499, 2.65799},
     };
-    WingPoint b[6];
+    Point b[6];
     for (int k = 0; k < 6; ++k)
         b[k] = {f[k].x - 0.0067, f[k].y, f[k].z - 5.2658};
     std::vector<RawTriangle> out;
     // Front face, a fan about the upper shoulder.
-    AddWingTriangle(out, f[1], f[0], f[5]);
-    AddWingTriangle(out, f[1], f[5], f[4]);
-    AddWingTriangle(out, f[1], f[4], f[3]);
-    AddWingTriangle(out, f[1], f[3], f[2]);
+    AddTriangle(out, f[1], f[0], f[5]);
+    AddTriangle(out, f[1], f[5], f[4]);
+    AddTriangle(out, f[1], f[4], f[3]);
+    AddTriangle(out, f[1], f[3], f[2]);
     // Tip, lower chamfer, lower long edge, upper long edge, upper chamfer.
     const int edges[5][2] = {{2, 3}, {3, 4}, {4, 5}, {0, 1}, {1, 2}};
     for (const int* e : edges) {
-        AddWingTriangle(out, f[e[0]], f[e[1]], b[e[1]]);
-        AddWingTriangle(out, f[e[0]], b[e[1]], b[e[0]]);
+        AddTriangle(out, f[e[0]], f[e[1]], b[e[1]]);
+        AddTriangle(out, f[e[0]], b[e[1]], b[e[0]]);
     }
     // Back face, a fan about the upper shoulder, which comes last.
-    AddWingTriangle(out, b[5], b[0], b[1]);
-    AddWingTriangle(out, b[4], b[5], b[1]);
-    AddWingTriangle(out, b[3], b[4], b[1]);
-    AddWingTriangle(out, b[2], b[3], b[1]);
+    AddTriangle(out, b[5], b[0], b[1]);
+    AddTriangle(out, b[4], b[5], b[1]);
+    AddTriangle(out, b[3], b[4], b[1]);
+    AddTriangle(out, b[2], b[3], b[1]);
     return out;
 }
 
@@ -131,7 +131,7 @@ std::vector<RawTriangle> BuildDromidPylonBrace(bool vertical) {
     const int levelSigns[4][2] = {{1, 1}, {1, -1}, {-1, -1}, {-1, 1}};
     const int uprightSigns[4][2] = {{1, -1}, {-1, -1}, {-1, 1}, {1, 1}};
     const int(*signs)[2] = vertical ? uprightSigns : levelSigns;
-    WingPoint inner[4], outer[4];
+    Point inner[4], outer[4];
     for (int j = 0; j < 4; ++j) {
         double innerH = signs[j][0] * (vertical ? innerHalfWidth : halfThickness);
         double innerD = signs[j][1] * (vertical ? halfThickness : innerHalfWidth);
@@ -143,12 +143,12 @@ std::vector<RawTriangle> BuildDromidPylonBrace(bool vertical) {
     std::vector<RawTriangle> out;
     for (int j = 0; j < 4; ++j) {
         int n = (j + 1) % 4;
-        AddWingTriangle(out, outer[j], outer[n], inner[n]);
-        AddWingTriangle(out, outer[j], inner[n], inner[j]);
+        AddTriangle(out, outer[j], outer[n], inner[n]);
+        AddTriangle(out, outer[j], inner[n], inner[j]);
     }
     if (vertical) {
-        AddWingTriangle(out, inner[2], inner[3], inner[0]);
-        AddWingTriangle(out, inner[2], inner[0], inner[1]);
+        AddTriangle(out, inner[2], inner[3], inner[0]);
+        AddTriangle(out, inner[2], inner[0], inner[1]);
     }
     return out;
 }
@@ -158,23 +158,23 @@ std::vector<RawTriangle> BuildDromidPylonBrace(bool vertical) {
 // the +x ones turned half a turn about z.
 std::vector<RawTriangle> BuildDromidPylonCollar(int side, double inboardX, double outboardX) {
     const double axisZ = -0.0309832, radius = 15.4611;
-    WingPoint in[24], out24[24];
+    Point in[24], out24[24];
     for (int k = 0; k < 24; ++k) {
         double y = -side * radius * WingSinDegrees(15.0 * k);
         double z = axisZ + radius * WingCosDegrees(15.0 * k);
         in[k] = {inboardX, y, z};
         out24[k] = {outboardX, y, z};
     }
-    const WingPoint inCentre = {inboardX, 0, axisZ}, outCentre = {outboardX, 0, axisZ};
+    const Point inCentre = {inboardX, 0, axisZ}, outCentre = {outboardX, 0, axisZ};
     std::vector<RawTriangle> out;
     for (int k = 0; k < 24; ++k) {
         int n = (k + 1) % 24;
-        AddWingTriangle(out, out24[k], in[n], out24[n]);
-        AddWingTriangle(out, out24[k], in[k], in[n]);
+        AddTriangle(out, out24[k], in[n], out24[n]);
+        AddTriangle(out, out24[k], in[k], in[n]);
     }
     for (int k = 0; k < 24; ++k)
-        AddWingTriangle(out, out24[(k + 1) % 24], outCentre, out24[k]);
+        AddTriangle(out, out24[(k + 1) % 24], outCentre, out24[k]);
     for (int k = 0; k < 24; ++k)
-        AddWingTriangle(out, in[k], inCentre, in[(k + 1) % 24]);
+        AddTriangle(out, in[k], inCentre, in[(k + 1) % 24]);
     return out;
 }

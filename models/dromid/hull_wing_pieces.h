@@ -4,22 +4,7 @@
 
 #include <vector>
 
-#include "models/meshkit.h"
-
-struct WingPoint {
-    double x, y, z;
-};
-
-inline void AddWingTriangle(std::vector<RawTriangle>& out, WingPoint a, WingPoint b, WingPoint c) {
-    RawTriangle t = {};
-    const WingPoint corners[3] = {a, b, c};
-    for (int i = 0; i < 3; ++i) {
-        t.p[i][0] = corners[i].x;
-        t.p[i][1] = corners[i].y;
-        t.p[i][2] = corners[i].z;
-    }
-    out.push_back(t);
-}
+#include "models/dromid/hull_geometry.h"
 
 // Sine and cosine of an angle in degrees, exactly symmetric between the
 // quadrants and exactly 0 on the axes, so mirrored corners match bit for bit.

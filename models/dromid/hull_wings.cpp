@@ -42,14 +42,14 @@ static double RimRadius(int k, double pointRadius, double sideRadius) {
     return k % 3 == 0 ? pointRadius : sideRadius;
 }
 
-static WingPoint RimCorner(int k, double x, double pointRadius, double sideRadius) {
+static Point RimCorner(int k, double x, double pointRadius, double sideRadius) {
     double r = RimRadius(k, pointRadius, sideRadius);
     double a = RimCornerAngle(k);
     return {x, r * WingSinDegrees(a), r * WingCosDegrees(a)};
 }
 
 std::vector<RawTriangle> BuildDromidWingRim() {
-    WingPoint oa[6], ia[6], ob[6], ib[6];
+    Point oa[6], ia[6], ob[6], ib[6];
     for (int k = 0; k < 6; ++k) {
         oa[k] = RimCorner(k, rimOutboardX, rimOuterPointRadius, rimOuterSideRadius);
         ia[k] = RimCorner(k, rimOutboardX, rimInnerPointRadius, rimInnerSideRadius);
@@ -63,26 +63,26 @@ std::vector<RawTriangle> BuildDromidWingRim() {
     for (int k : faceSides) {
         int n = (k + 1) % 6;
         if (k <= 3) {
-            AddWingTriangle(outboard, oa[n], oa[k], ia[k]);
-            AddWingTriangle(outboard, oa[n], ia[k], ia[n]);
+            AddTriangle(outboard, oa[n], oa[k], ia[k]);
+            AddTriangle(outboard, oa[n], ia[k], ia[n]);
         } else {
-            AddWingTriangle(outboard, ia[n], oa[n], oa[k]);
-            AddWingTriangle(outboard, ia[k], ia[n], oa[k]);
+            AddTriangle(outboard, ia[n], oa[n], oa[k]);
+            AddTriangle(outboard, ia[k], ia[n], oa[k]);
         }
     }
     out.insert(out.end(), outboard.begin(), outboard.end());
     // Outer wall.
     for (int k = 0; k < 6; ++k) {
         int n = (k + 1) % 6;
-        AddWingTriangle(out, oa[k], oa[n], ob[n]);
-        AddWingTriangle(out, oa[k], ob[n], ob[k]);
+        AddTriangle(out, oa[k], oa[n], ob[n]);
+        AddTriangle(out, oa[k], ob[n], ob[k]);
     }
     // Inner wall, walked the other way round from corner 0.
     const int innerOrder[6] = {0, 5, 4, 3, 2, 1};
     for (int k : innerOrder) {
         int j = (k + 5) % 6;
-        AddWingTriangle(out, ia[k], ia[j], ib[j]);
-        AddWingTriangle(out, ia[k], ib[j], ib[k]);
+        AddTriangle(out, ia[k], ia[j], ib[j]);
+        AddTriangle(out, ia[k], ib[j], ib[k]);
     }
     // Inboard face: the outboard face moved across, each triangle reversed.
     for (RawTriangle t : outboard) {
@@ -108,7 +108,7 @@ static const double sparRimHalfWidth = 2.4388;
 // Corners c0..c3 of a spar section: outboard on the k-1 flank, outboard on
 // the k+1 flank, inboard on the k+1 flank, inboard on the k-1 flank.
 static void SparSection(double angle, double radius, double halfWidth, double outboardX,
-                        double inboardX, WingPoint section[4]) {
+                        double inboardX, Point section[4]) {
     double s = WingSinDegrees(angle), c = WingCosDegrees(angle);
     double y = radius * s, z = radius * c;
     // Toward corner k+1, which lies 60 degrees back in angle.
@@ -123,19 +123,19 @@ std::vector<RawTriangle> BuildDromidWingSpar(int corner) {
     double angle = RimCornerAngle(corner);
     double rimRadius = RimRadius(corner, (rimOuterPointRadius + rimInnerPointRadius) / 2,
                                  (rimOuterSideRadius + rimInnerSideRadius) / 2);
-    WingPoint r[4], h[4];
+    Point r[4], h[4];
     SparSection(angle, rimRadius, sparRimHalfWidth, sparRimOutboardX, sparRimInboardX, r);
     SparSection(angle, sparHubRadius, sparHubHalfWidth, sparHubOutboardX, sparHubInboardX, h);
     std::vector<RawTriangle> out;
-    AddWingTriangle(out, r[0], r[1], r[2]);
-    AddWingTriangle(out, r[0], r[2], r[3]);
+    AddTriangle(out, r[0], r[1], r[2]);
+    AddTriangle(out, r[0], r[2], r[3]);
     for (int m = 0; m < 4; ++m) {
         int n = (m + 1) % 4;
-        AddWingTriangle(out, r[m], h[m], h[n]);
-        AddWingTriangle(out, r[m], h[n], r[n]);
+        AddTriangle(out, r[m], h[m], h[n]);
+        AddTriangle(out, r[m], h[n], r[n]);
     }
-    AddWingTriangle(out, h[0], h[3], h[2]);
-    AddWingTriangle(out, h[0], h[2], h[1]);
+    AddTriangle(out, h[0], h[3], h[2]);
+    AddTriangle(out, h[0], h[2], h[1]);
     return out;
 }
 

@@ -495,6 +495,16 @@ static int IntakePointIndex(const Label& label) {
     return 0;
 }
 
+// The shape points of the face's triangles, three by three.
+static std::vector<int> IntakeFaceCorners() {
+    std::vector<int> corners;
+    const char* text = intakeFace;
+    Label label;
+    while (ReadLabel(text, label))
+        corners.push_back(IntakePointIndex(label));
+    return corners;
+}
+
 void AppendIntakeRing(MeshPart& part, EngineCorner corner) {
     const IntakeRingPose& pose = intakeRingPoses[corner];
     const PieceCentre centre = intakeRingCentres[corner];
@@ -536,18 +546,9 @@ void AppendIntakeRing(MeshPart& part, EngineCorner corner) {
             AddTriangle(mesh, a, b, c);
     };
     // Rear face, facing -y.
-    {
-        const char* text = intakeFace;
-        Label label;
-        int corners[3], count = 0;
-        while (ReadLabel(text, label)) {
-            corners[count++] = IntakePointIndex(label);
-            if (count == 3) {
-                add(corners[0], corners[1], corners[2]);
-                count = 0;
-            }
-        }
-    }
+    const std::vector<int> face = IntakeFaceCorners();
+    for (size_t k = 0; k + 2 < face.size(); k += 3)
+        add(face[k], face[k + 1], face[k + 2]);
     // Walls, band by band.
     for (int b = 0; b + 1 < intakeLevels; ++b)
         for (const IntakeContour& c : intakeContours)
@@ -558,19 +559,9 @@ void AppendIntakeRing(MeshPart& part, EngineCorner corner) {
                 add(low + x, high + y, high + x);
             }
     // Front face, the rear face's triangles turned over.
-    {
-        const int top = (intakeLevels - 1) * intakeShapePoints;
-        const char* text = intakeFace;
-        Label label;
-        int corners[3], count = 0;
-        while (ReadLabel(text, label)) {
-            corners[count++] = IntakePointIndex(label);
-            if (count == 3) {
-                add(top + corners[2], top + corners[1], top + corners[0]);
-                count = 0;
-            }
-        }
-    }
+    const int top = (intakeLevels - 1) * intakeShapePoints;
+    for (size_t k = 0; k + 2 < face.size(); k += 3)
+        add(top + face[k + 2], top + face[k + 1], top + face[k]);
     AppendPiece(part, mesh, true);
 }
 

@@ -1,6 +1,9 @@
-// Shape checks shared by the tests of the Dromid's detail meshes.
+// Shape checks shared by the tests of the Dromid's meshes.
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <map>
@@ -9,6 +12,7 @@
 #include <vector>
 
 #include "models/mesh.h"
+#include "models/meshkit.h"
 
 namespace dromid_checks {
 
@@ -26,6 +30,14 @@ inline double Angle(const Vec& a, const Vec& b) {
     return std::acos(c > 1 ? 1 : (c < -1 ? -1 : c)) * 180.0 / M_PI;
 }
 
+// Unit face normal of a stored triangle.
+inline Vec UnitFace(const MeshVertex* t) {
+    double n[3];
+    FaceNormal(t[0].position, t[1].position, t[2].position, n);
+    return {n[0], n[1], n[2]};
+}
+
+// Face normal of a stored triangle, not scaled.
 inline Vec Face(const MeshVertex* t) {
     Vec a, b;
     for (int i = 0; i < 3; ++i) {
@@ -40,6 +52,20 @@ inline double Distance(const float p[3], const Vec& q) {
     for (int i = 0; i < 3; ++i)
         d = std::max(d, std::fabs(p[i] - q[i]));
     return d;
+}
+
+// The material of the detail parts: their own shininess and colour, a
+// specular grey of 0.25 and no texture coordinates.
+inline void ExpectDetailMaterial(const MeshPart& part, float shininess, float red, float green,
+                                 float blue) {
+    EXPECT_EQ(part.shininess, shininess);
+    for (float s : part.specular)
+        EXPECT_EQ(s, 0.25f);
+    EXPECT_TRUE(part.hasColor);
+    EXPECT_EQ(part.color[0], red);
+    EXPECT_EQ(part.color[1], green);
+    EXPECT_EQ(part.color[2], blue);
+    EXPECT_FALSE(part.hasTexCoord);
 }
 
 struct Topology {
