@@ -41,6 +41,7 @@ void DrawScene() {
 void Step() {
     AdvanceTimeline();
     fakegl::Reset();
+    fakegl::SetRecordVertices(false); // the meshes are checked on their own
     glMatrixMode(GL_MODELVIEW);
     DrawScene();
 }

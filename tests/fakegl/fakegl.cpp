@@ -18,7 +18,10 @@ struct Recorder {
     bool recording = true;
     std::vector<Call> calls;
     std::vector<std::string> problems;
-    std::unordered_map<std::string, size_t> counts;
+    // Keyed by the name literal: one per entry point, so no string is built
+    // per call.
+    std::unordered_map<const char*, size_t> counts;
+    bool recordVertices = true;
     State state;
     std::deque<GLenum> errors;
     std::map<GLenum, std::string> strings;
@@ -41,13 +44,20 @@ bool AllowedInBegin(const char* name) {
     return false;
 }
 
+// The calls that carry a mesh's triangles, vertex by vertex.
+bool IsVertexCall(const char* name) {
+    return std::strncmp(name, "glVertex", 8) == 0 || std::strncmp(name, "glNormal", 8) == 0 ||
+           std::strncmp(name, "glTexCoord", 10) == 0 || std::strcmp(name, "glBegin") == 0 ||
+           std::strcmp(name, "glEnd") == 0;
+}
+
 Call& Record(const char* name, std::initializer_list<double> args) {
     Recorder& r = R();
     ++r.counts[name];
     if (r.state.inBegin && !AllowedInBegin(name))
         r.problems.push_back(std::string(name) + " inside glBegin");
     static Call scratch;
-    if (!r.recording) {
+    if (!r.recording || (!r.recordVertices && IsVertexCall(name))) {
         scratch = Call();
         return scratch;
     }
@@ -118,6 +128,10 @@ void SetRecording(bool on) {
     R().recording = on;
 }
 
+void SetRecordVertices(bool on) {
+    R().recordVertices = on;
+}
+
 const std::vector<Call>& Calls() {
     return R().calls;
 }
@@ -131,8 +145,11 @@ const std::vector<std::string>& Problems() {
 }
 
 size_t Count(const std::string& name) {
-    auto it = R().counts.find(name);
-    return it == R().counts.end() ? 0 : it->second;
+    size_t count = 0;
+    for (const auto& entry : R().counts)
+        if (name == entry.first)
+            count += entry.second;
+    return count;
 }
 
 std::vector<Call> Find(const std::string& name) {

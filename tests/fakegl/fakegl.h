@@ -45,6 +45,10 @@ void Reset();
 // tracked, and calls are still counted.
 void SetRecording(bool on);
 
+// Leave glBegin, glEnd and the per-vertex calls out of the recording (still
+// counted and checked): for long runs that look at transforms and state.
+void SetRecordVertices(bool on);
+
 const std::vector<Call>& Calls();
 const State& GetState();
 
