@@ -265,3 +265,26 @@ TEST_F(LateScenes, NoQuadricDrawsNoBolts) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(LateScenes, ASecondRepaintAdvancesThePerFrameValuesAgain) {
+    StartBefore(6730);
+    Step();  // tick 6730
+    // As if Dromid 1 had fired at 6725 and flown five frames since.
+    animationState.chaseDromid1BoltFireTick = 6725;
+    animationState.chaseDromid1BoltOffset = 250;
+    DrawChaseScene();
+    DrawChaseScene();
+    EXPECT_EQ(animationState.chaseDromid1BoltOffset, 350);
+
+    StartBefore(7800);
+    Step();
+    const float scroll = animationState.creditsScroll;
+    const float white = animationState.creditsWhiteAlpha;
+    DrawCreditsScene();
+    EXPECT_EQ(animationState.creditsScroll, (float)((double)scroll + 0.1));
+    EXPECT_EQ(animationState.creditsWhiteAlpha, (float)((double)white - 0.02));
+}
+
+}  // namespace
