@@ -32,10 +32,13 @@ limit=${WINE_RUN_LIMIT:-1500}
 
 wine=$(command -v wine64 || echo /usr/lib/wine/wine64)
 wineserver=$(command -v wineserver || echo /usr/lib/wine/wineserver64)
-[ -x "$wine" ] || {
-    echo "wine_run: no wine64; run scripts/deps" >&2
+fail() {
+    echo "wine_run: $*" >&2
     exit 1
 }
+[ -x "$wine" ] || fail "no wine64; run scripts/deps"
+[ -f "$exe" ] || fail "no program $exe"
+[ -x "$make_pictures" ] || fail "no picture tool $make_pictures"
 
 mkdir -p "$work"
 work=$(realpath "$work")
@@ -48,15 +51,10 @@ export LP_NUM_THREADS=0
 
 pid=
 cleanup() {
-    [ -n "$pid" ] && kill "$pid" 2>/dev/null
+    [ -z "$pid" ] || kill "$pid" 2>/dev/null || true
     "$wineserver" -k 2>/dev/null || true
 }
 trap cleanup EXIT
-
-fail() {
-    echo "wine_run: $*" >&2
-    exit 1
-}
 
 if [ ! -f "$WINEPREFIX/system.reg" ]; then
     echo "wine_run: making the Wine prefix $WINEPREFIX"
@@ -88,7 +86,7 @@ picture_colours() {
     local shot=$1 x y w h
     eval "$(xdotool getwindowgeometry --shell "$window")"
     x=$((X + 8)) y=$((Y + 40)) w=$((WIDTH - 16)) h=$((HEIGHT - 48))
-    identify -format '%k' "$shot[${w}x${h}+${x}+${y}]"
+    identify -format '%k' "${shot}[${w}x${h}+${x}+${y}]"
 }
 
 started=$SECONDS
