@@ -1,7 +1,8 @@
 // Prints every number the film computes without drawing: the vertices of all
 // mesh parts, the particles as start-up leaves them and the animation state
 // after each tick. Built for Windows and for the build machine alike, so that
-// tests/wine_numbers.sh can show that both compute the same film.
+// tests/wine_numbers.sh can show that both compute the same film. A new mesh
+// part needs its line in main.
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
