@@ -38,10 +38,10 @@ struct Expected {
 };
 
 const Expected expected[pictureCount] = {
-    {"graf/hullside1.bmp", 256, 256, false, true}, {"graf/hullbtm.bmp", 256, 256, false, true},
-    {"graf/hulltop1.bmp", 256, 256, false, true},  {"graf/hulltop2.bmp", 256, 256, false, true},
-    {"graf/wing1.bmp", 256, 256, false, true},     {"graf/wing2.bmp", 256, 256, false, true},
-    {"graf/backgzmo.bmp", 256, 256, false, true},  {"Particle.bmp", 32, 32, true, false},
+    {"graf/hullside1.bmp", 128, 128, false, true}, {"graf/hullbtm.bmp", 128, 128, false, true},
+    {"graf/hulltop1.bmp", 128, 128, false, true},  {"graf/hulltop2.bmp", 128, 128, false, true},
+    {"graf/wing1.bmp", 128, 128, false, true},     {"graf/wing2.bmp", 128, 128, false, true},
+    {"graf/backgzmo.bmp", 128, 128, false, true},  {"Particle.bmp", 16, 16, true, false},
     {"gwiazdy.bmp", 1024, 512, false, true},       {"splash1.bmp", 256, 256, true, false},
     {"splash2.bmp", 256, 256, true, false},        {"napis.bmp", 256, 1024, true, false},
     {"ziemia.bmp", 512, 256, false, true},         {"chmury.bmp", 512, 256, false, true},
@@ -193,6 +193,24 @@ TEST(PictureEncoding, StoresTheBottomRowFirstAsBlueGreenRed) {
     const uint8_t pixels[16] = {255, 0, 0,   0, 128, 255, 0, 0,  // bottom: blue, mixed
                                 0,   0, 255, 0, 255, 0,   0, 0}; // top: red, green
     EXPECT_EQ(0, std::memcmp(b.data() + 54, pixels, 16));
+}
+
+TEST(PictureEncoding, HalvingTakesTheMeanOfEachTwoByTwoBlock) {
+    Canvas c(4, 2);
+    const float reds[2][4] = {{0, 1, 0.2f, 0.2f}, {1, 0, 0.6f, 1}}; // rows top first
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 4; ++x) {
+            c.At(x, y)[0] = reds[y][x];
+            c.At(x, y)[2] = (float)x; // blue counts columns
+        }
+    Canvas half = Halve(c);
+    ASSERT_EQ(half.width, 2);
+    ASSERT_EQ(half.height, 1);
+    EXPECT_FLOAT_EQ(half.At(0, 0)[0], 0.5f);
+    EXPECT_FLOAT_EQ(half.At(1, 0)[0], 0.5f);
+    EXPECT_FLOAT_EQ(half.At(0, 0)[2], 0.5f);
+    EXPECT_FLOAT_EQ(half.At(1, 0)[2], 2.5f);
+    EXPECT_EQ(half.At(1, 0)[1], 0.0f);
 }
 
 TEST(PictureText, DrawsLettersFromTheirTopLeft) {

@@ -181,6 +181,9 @@ float Angle(const Canvas& c, int x, int y) {
 
 // ---- metal plating for the Korvan ----
 
+// Laid out on 256 pixels and stored halved: each Korvan drawn binds eight of
+// these, and every bind specifies the image again.
+
 struct Plating {
     float r, g, b;
     int rows, columns;
@@ -247,14 +250,14 @@ Canvas HullSide() {
     Canvas c = DrawPlating({0.62f, 0.64f, 0.68f, 4, 3, 11});
     PaintBand(c, 150, 166, true, 0.7f, 0.12f, 0.1f);
     PaintBand(c, 170, 174, true, 0.7f, 0.12f, 0.1f);
-    return c;
+    return Halve(c);
 }
 
 Canvas HullBottom() {
     Canvas c = DrawPlating({0.46f, 0.48f, 0.52f, 6, 4, 12});
     for (int i = 0; i < 3; ++i)
         Recess(c, 24 + 80 * i, 150, 64 + 80 * i, 190, 0.55f);
-    return c;
+    return Halve(c);
 }
 
 Canvas HullTopFront() {
@@ -262,7 +265,7 @@ Canvas HullTopFront() {
     Recess(c, 90, 100, 166, 156, 0.6f);
     for (int i = 0; i < 6; ++i)
         Recess(c, 100 + 10 * i, 180, 106 + 10 * i, 230, 0.3f);
-    return c;
+    return Halve(c);
 }
 
 Canvas HullTopRear() {
@@ -272,7 +275,7 @@ Canvas HullTopRear() {
         Recess(c, 146, 30 + 12 * i, 216, 36 + 12 * i, 0.25f);
     }
     PaintBand(c, 124, 132, false, 0.75f, 0.6f, 0.1f);
-    return c;
+    return Halve(c);
 }
 
 // A round squadron mark: a ring with a four-pointed star.
@@ -299,14 +302,14 @@ Canvas Wing1() {
     PaintBand(c, 12, 30, false, 0.7f, 0.12f, 0.1f);
     PaintBand(c, 34, 40, false, 0.7f, 0.12f, 0.1f);
     Emblem(c, 110, 128, 44);
-    return c;
+    return Halve(c);
 }
 
 Canvas Wing2() {
     Canvas c = DrawPlating({0.64f, 0.65f, 0.68f, 4, 6, 16});
     PaintBand(c, 226, 244, false, 0.7f, 0.12f, 0.1f);
     PaintBand(c, 216, 222, false, 0.7f, 0.12f, 0.1f);
-    return c;
+    return Halve(c);
 }
 
 // The hull's rear plate between the engines: dark, heat-tinted, with a
@@ -323,15 +326,17 @@ Canvas HullRear() {
         }
     for (int i = 0; i < 9; ++i)
         Recess(c, 60, 60 + 16 * i, 196, 68 + 16 * i, 0.15f);
-    return c;
+    return Halve(c);
 }
 
 // ---- additive pictures ----
 
+// Bound once for every particle drawn, 800 times per Korvan in a frame, and
+// specified again at each bind: kept small. A soft blob loses nothing by it.
 Canvas ExhaustParticle() {
-    Canvas c(32, 32);
-    for (int y = 0; y < 32; ++y)
-        for (int x = 0; x < 32; ++x) {
+    Canvas c(16, 16);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x) {
             float r = Radius(c, x, y);
             float v = std::exp(-r * r * 5) * SmoothStep(1.0f, 0.7f, r);
             Set(c, x, y, v, v, v);
@@ -755,6 +760,18 @@ const PictureFile pictureFiles[pictureCount] = {
     {"plomien.bmp", FlameRing},
     {"outro.bmp", Credits},
 };
+
+// Each pixel the mean of four, as a texture's next smaller level would be.
+Canvas Halve(const Canvas& in) {
+    Canvas out(in.width / 2, in.height / 2);
+    for (int y = 0; y < out.height; ++y)
+        for (int x = 0; x < out.width; ++x)
+            for (int ch = 0; ch < 3; ++ch)
+                out.At(x, y)[ch] = (in.At(2 * x, 2 * y)[ch] + in.At(2 * x + 1, 2 * y)[ch] +
+                                    in.At(2 * x, 2 * y + 1)[ch] + in.At(2 * x + 1, 2 * y + 1)[ch]) /
+                                   4;
+    return out;
+}
 
 std::vector<uint8_t> EncodeBitmap(const Canvas& c) {
     size_t stride = ((size_t)c.width * 3 + 3) / 4 * 4;

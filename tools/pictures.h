@@ -25,6 +25,9 @@ struct PictureFile {
 const int pictureCount = 24;
 extern const PictureFile pictureFiles[pictureCount];
 
+// Half the width and height, each pixel the mean of a 2 x 2 block.
+Canvas Halve(const Canvas& canvas);
+
 // The file's bytes: bottom row first, blue, green, red, rows padded to 4.
 std::vector<uint8_t> EncodeBitmap(const Canvas& canvas);
 

@@ -639,6 +639,11 @@ bool HostDeleteContext(RenderContextHandle context) {
 }
 
 int main() {
+    // llvmpipe's rasterizer threads must all stop whenever a texture image in
+    // use is specified again, and the film does that at every bind, hundreds
+    // of times a frame: drawing on this thread is many times faster. Mesa
+    // reads it when GLX first meets the display; a value already set is kept.
+    setenv("LP_NUM_THREADS", "0", 0);
     Display* display = XOpenDisplay(nullptr);
     if (!display) {
         const char* name = std::getenv("DISPLAY");

@@ -4,6 +4,7 @@
 #include <png.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <vector>
@@ -309,6 +310,11 @@ void HostSwapBuffers(DeviceContextHandle) {
 RenderContextHandle HostCreateContext(DeviceContextHandle) {
     if (host.format != offeredFormat)
         return nullptr;
+    // llvmpipe's rasterizer threads must all stop whenever a texture image in
+    // use is specified again, and the film does that at every bind, hundreds
+    // of times a frame: drawing on this thread is many times faster. Read
+    // when the first context is made; a value already set is kept.
+    setenv("LP_NUM_THREADS", "0", 0);
     OSMesaContext context = OSMesaCreateContextExt(OSMESA_RGBA, offeredDepthBits, 0, 0, nullptr);
     return reinterpret_cast<RenderContextHandle>(context);
 }
