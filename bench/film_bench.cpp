@@ -29,7 +29,7 @@ const char usage[] = "usage: film_bench [--size WxH] [--csv FILE] [--capture LIS
                      "  --size WxH      picture size (default 700x500, the film's window)\n"
                      "  --csv FILE      per-tick times (default film_bench.csv)\n"
                      "  --capture LIST  ticks whose frames are also sent as client vertex arrays\n"
-                     "                  (default 7000,7250,7311,7531)\n"
+                     "                  (default 1065,6268,7000,7250,7311,7531)\n"
                      "  --until TICK    stop after this tick (default: the whole film)\n";
 
 const double tickMs = 20;
@@ -256,7 +256,10 @@ int main(int argc, char** argv) {
     const double mainTime = SteadySeconds();
     int width = 700, height = 500;
     const char* csvPath = "film_bench.csv";
-    std::set<int> captureTicks = {7000, 7250, 7311, 7531};
+    // The busiest frames: the title logo's sixteen copies close up, the
+    // Korvan's exhaust filling the view, the Korvan with two Dromids in the
+    // chase and the dogfight, the explosion's first frame, the duel's burst.
+    std::set<int> captureTicks = {1065, 6268, 7000, 7250, 7311, 7531};
     int untilTick = lastTick - 1;
     for (int i = 1; i < argc; ++i) {
         const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
