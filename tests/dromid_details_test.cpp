@@ -7,7 +7,7 @@
 #include <set>
 #include <vector>
 
-#include "models/dromid/detail_pieces.h"
+#include "models/dromid/detail_shapes.h"
 #include "models/dromid/dromid.h"
 #include "models/meshkit.h"
 #include "tests/dromid_checks.h"

@@ -10,7 +10,7 @@
 
 #include "models/dromid/dromid.h"
 #include "models/dromid/hull_body.h"
-#include "models/dromid/hull_pieces.h"
+#include "models/dromid/hull_sections.h"
 #include "models/meshkit.h"
 #include "tests/dromid_checks.h"
 #include "tests/fakegl/fakegl.h"

@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "models/dromid/hull_pieces.h"
+#include "models/dromid/hull_sections.h"
 #include "models/meshkit.h"
 #include "tests/meshcheck.h"
 

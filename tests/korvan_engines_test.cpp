@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "models/korvan/engine_pieces.h"
+#include "models/korvan/engine_shapes.h"
 #include "models/korvan/korvan.h"
 #include "models/meshkit.h"
 #include "tests/fakegl/fakegl.h"

@@ -1,5 +1,5 @@
 // The normal rule of the Dromid's detail meshes, on unrounded positions.
-#include "models/dromid/detail_pieces.h"
+#include "models/dromid/detail_shapes.h"
 
 #include <array>
 #include <cmath>

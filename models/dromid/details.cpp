@@ -2,7 +2,7 @@
 // window frame, and two rear stubs behind the ball, in one dark material.
 #include "models/dromid/dromid.h"
 
-#include "models/dromid/detail_pieces.h"
+#include "models/dromid/detail_shapes.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <cmath>
 
 #include "models/dromid/hull_geometry.h"
-#include "models/dromid/hull_pieces.h"
+#include "models/dromid/hull_sections.h"
 #include "models/dromid/polygon_cut.h"
 
 namespace {

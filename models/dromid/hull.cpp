@@ -1,7 +1,7 @@
 #include "models/dromid/dromid.h"
 
 #include "models/dromid/hull_body.h"
-#include "models/dromid/hull_pieces.h"
+#include "models/dromid/hull_sections.h"
 #include "models/meshkit.h"
 
 // Faces of one piece meeting at less than this shade as one surface. The

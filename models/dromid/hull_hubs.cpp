@@ -1,6 +1,6 @@
 // The +x wing hub: a hexagonal plate and a hexagonal double frustum through
 // it, both regular, with corners at the wing's six corner angles.
-#include "models/dromid/hull_wing_pieces.h"
+#include "models/dromid/hull_wing_shapes.h"
 
 static Point HubCorner(double x, double radius, double angle) {
     return {x, radius * WingSinDegrees(angle), radius * WingCosDegrees(angle)};

@@ -3,7 +3,7 @@
 // depth d is its offset from that line along z.
 #include <cmath>
 
-#include "models/dromid/hull_wing_pieces.h"
+#include "models/dromid/hull_wing_shapes.h"
 
 static const double pylonAxisZ = -0.031;
 

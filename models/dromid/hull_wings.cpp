@@ -1,9 +1,9 @@
-#include "models/dromid/hull_pieces.h"
+#include "models/dromid/hull_sections.h"
 
 #include <cmath>
 #include <utility>
 
-#include "models/dromid/hull_wing_pieces.h"
+#include "models/dromid/hull_wing_shapes.h"
 
 double WingSinDegrees(double degrees) {
     double r = std::fmod(degrees, 360.0);

@@ -8,7 +8,7 @@
 #include <cmath>
 #include <utility>
 
-#include "models/dromid/detail_pieces.h"
+#include "models/dromid/detail_shapes.h"
 
 namespace {
 

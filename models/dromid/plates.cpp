@@ -3,7 +3,7 @@
 // sideways and forward, with a low four-sided peak and no back face.
 #include "models/dromid/dromid.h"
 
-#include "models/dromid/detail_pieces.h"
+#include "models/dromid/detail_shapes.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // hub with its bore and eight spokes, with the windows open between them.
 // Built as eight sectors, one per spoke, each the sector of the spoke at 0
 // degrees turned about the z axis.
-#include "models/dromid/detail_pieces.h"
+#include "models/dromid/detail_shapes.h"
 
 #include <cmath>
 

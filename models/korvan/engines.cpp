@@ -1,6 +1,6 @@
 #include "models/korvan/korvan.h"
 
-#include "models/korvan/engine_pieces.h"
+#include "models/korvan/engine_shapes.h"
 #include "models/meshkit.h"
 
 // A small piece given by its corners and triangles, smoothed over itself.

@@ -1,4 +1,4 @@
-#include "models/korvan/engine_pieces.h"
+#include "models/korvan/engine_shapes.h"
 
 #include <cmath>
 #include <cstdlib>
