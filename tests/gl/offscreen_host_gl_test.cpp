@@ -40,19 +40,59 @@ TEST(OffscreenHost, LensReachesOsmesaThroughGlu) {
     EXPECT_EQ(glGetError(), (GLenum)GL_NO_ERROR);
 }
 
-TEST(OffscreenHost, TicksOnePaintEachAndCloseReleasesTheContext) {
-    OpenFilm film(32, 24);
-    ASSERT_TRUE(film.opened);
-    int start = animationState.tick;
-    for (int i = 0; i < 5; ++i)
-        ASSERT_TRUE(OffscreenTick(true));
-    EXPECT_EQ(animationState.tick, start + 5);
+// Every frame drawn of the credits raises them by 0.1, so their rise counts
+// the frames the host paints.
+void EnterCredits(int tick) {
+    animationState.tick = tick;
+    animationState.sceneIndex = 10;
+    animationState.backdropOff = 1;
+    animationState.creditsScroll = 0;
+}
 
-    OffscreenClose();
-    EXPECT_FALSE(OffscreenIsOpen());
-    EXPECT_EQ(OSMesaGetCurrentContext(), nullptr);
-    EXPECT_FALSE(OffscreenTick(true)); // no window, no timer
-    EXPECT_EQ(animationState.tick, start + 5);
+TEST(OffscreenHost, TicksOnePaintEachAndCloseReleasesTheContext) {
+    const AnimationState saved = animationState;
+    struct Step {
+        bool paint;
+        bool open; // what the tick answers
+        int tick;
+        double scroll;
+    };
+    struct Case {
+        const char* name;
+        int startTick;
+        std::vector<Step> steps;
+        bool closeAtEnd;
+    } cases[] = {
+        {"paints as asked",
+         8000,
+         {{true, true, 8001, 0.1}, {true, true, 8002, 0.2}, {false, true, 8003, 0.2},
+          {true, true, 8004, 0.3}},
+         true},
+        {"the last tick draws nothing",
+         10598,
+         {{true, true, 10599, 0.1}, {true, false, 10600, 0.1}, {true, false, 10600, 0.1}},
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        OpenFilm film(32, 24);
+        ASSERT_TRUE(film.opened);
+        EnterCredits(c.startTick);
+        for (const Step& step : c.steps) {
+            EXPECT_EQ(OffscreenTick(step.paint), step.open);
+            EXPECT_EQ(animationState.tick, step.tick);
+            EXPECT_NEAR(animationState.creditsScroll, step.scroll, 1e-6) << "tick " << step.tick;
+        }
+        if (c.closeAtEnd)
+            OffscreenClose();
+        EXPECT_FALSE(OffscreenIsOpen());
+        EXPECT_EQ(OSMesaGetCurrentContext(), nullptr);
+        EXPECT_EQ(OffscreenPixels(), nullptr); // the picture went with the window
+        int tick = animationState.tick;
+        EXPECT_FALSE(OffscreenTick(true)); // no window, no timer
+        EXPECT_EQ(animationState.tick, tick);
+    }
+    animationState = saved;
 }
 
 TEST(OffscreenHost, AboutShowsTheRealStringsAndPendingErrors) {
