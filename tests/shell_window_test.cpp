@@ -158,8 +158,7 @@ CallList ExpectedStartUp() {
                 C("glPixelStorei", {GL_UNPACK_ROW_LENGTH, 0}),
                 C("glPixelStorei", {GL_UNPACK_SKIP_ROWS, 0}),
                 C("glPixelStorei", {GL_UNPACK_SKIP_PIXELS, 0}),
-                C("glTexImage2D",
-                  {GL_TEXTURE_2D, 0, 3, list, 1, 0, GL_RGB, GL_UNSIGNED_BYTE, 1}),
+                C("glTexImage2D", {GL_TEXTURE_2D, 0, 3, list, 1, 0, GL_RGB, GL_UNSIGNED_BYTE, 1}),
                 C("glEndList")});
     }
     Append(expected, {C("gluNewQuadric"), C("#SetTimer")});
