@@ -138,6 +138,8 @@ unsigned char* SwapRedBlue(const BitmapInfoHeader* info, const unsigned char* bi
     } else if (size > maxBlackImageBytes) {
         return nullptr;
     }
+    if (size != (size_t)size) // past a 32-bit address space
+        return nullptr;
     unsigned char* image = static_cast<unsigned char*>(std::calloc((size_t)size, 1));
     if (!image)
         return nullptr;
