@@ -107,9 +107,7 @@ TEST(DromidHatch, BodySectorBySectorFrom210Degrees) {
         auto P = [k](int j, int step) { return ProfilePoint(j, k + step); };
         // A band's quad from Pj to Pj+1, split from (b, Pj) to (a, Pj+1).
         auto first = [&P](int j) { return std::array<Vec, 3>{P(j, 1), P(j, 0), P(j + 1, 0)}; };
-        auto second = [&P](int j) {
-            return std::array<Vec, 3>{P(j + 1, 1), P(j, 1), P(j + 1, 0)};
-        };
+        auto second = [&P](int j) { return std::array<Vec, 3>{P(j + 1, 1), P(j, 1), P(j + 1, 0)}; };
         auto kept = keptDome.find(centre);
         expected.push_back(first(shoulder));
         expected.push_back(second(shoulder));

@@ -224,8 +224,7 @@ TEST(DromidWings, SparsRunToTheirCornersInOrder) {
             int end = out > 100 ? 0 : 1;
             EXPECT_NEAR(out, reach[end], 0.0012) << p[1] << ", " << p[2];
             EXPECT_NEAR(std::fabs(off), halfWidth[end], 0.0012) << p[1] << ", " << p[2];
-            EXPECT_NEAR(std::fabs(p[0] - spar.side * 166.118), halfDepth[end], 0.0012)
-                << p[0];
+            EXPECT_NEAR(std::fabs(p[0] - spar.side * 166.118), halfDepth[end], 0.0012) << p[0];
         }
     }
 }
