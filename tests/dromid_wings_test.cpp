@@ -18,6 +18,7 @@
 namespace {
 
 using dromid_checks::Sent;
+using dromid_checks::Vec;
 
 // Hull triangles 1231 to 2366: the wings and pylons.
 const int firstHullTriangle = 1231;
@@ -226,6 +227,83 @@ TEST(DromidWings, SparsRunToTheirCornersInOrder) {
             EXPECT_NEAR(std::fabs(off), halfWidth[end], 0.0012) << p[1] << ", " << p[2];
             EXPECT_NEAR(std::fabs(p[0] - spar.side * 166.118), halfDepth[end], 0.0012) << p[0];
         }
+    }
+}
+
+TEST(DromidWings, MinusXWingTriangleByTriangle) {
+    // Rim corners k = 0..5 from the rear point round over the top, outer
+    // and inner outline (y, z).
+    const double outer[6][2] = {{0, -177.584}, {213.851, -123.467}, {213.851, 123.467},
+                                {0, 177.584},  {-213.851, 123.467}, {-213.851, -123.467}};
+    const double inner[6][2] = {{0, -171.487}, {208.571, -120.418}, {208.571, 120.418},
+                                {0, 171.487},  {-208.571, 120.418}, {-208.571, -120.418}};
+    const double outboardX = -168.371, inboardX = -163.865;
+    auto at = [](double x, const double(&outline)[6][2], int k) {
+        k = (k + 6) % 6;
+        return Vec{x, outline[k][0], outline[k][1]};
+    };
+    auto Oa = [&](int k) { return at(outboardX, outer, k); };
+    auto Ia = [&](int k) { return at(outboardX, inner, k); };
+    auto Ob = [&](int k) { return at(inboardX, outer, k); };
+    auto Ib = [&](int k) { return at(inboardX, inner, k); };
+    typedef std::array<Vec, 3> Tri;
+    std::vector<Tri> expected, outboardFace;
+    for (int k : {0, 1, 2, 3, 5, 4}) {
+        if (k <= 3) {
+            outboardFace.push_back({Oa(k + 1), Oa(k), Ia(k)});
+            outboardFace.push_back({Oa(k + 1), Ia(k), Ia(k + 1)});
+        } else {
+            outboardFace.push_back({Ia(k + 1), Oa(k + 1), Oa(k)});
+            outboardFace.push_back({Ia(k), Ia(k + 1), Oa(k)});
+        }
+    }
+    expected = outboardFace;
+    for (int k = 0; k < 6; ++k) {
+        expected.push_back({Oa(k), Oa(k + 1), Ob(k + 1)});
+        expected.push_back({Oa(k), Ob(k + 1), Ob(k)});
+    }
+    for (int k : {0, 5, 4, 3, 2, 1}) {
+        expected.push_back({Ia(k), Ia(k - 1), Ib(k - 1)});
+        expected.push_back({Ia(k), Ib(k - 1), Ib(k)});
+    }
+    for (Tri t : outboardFace) {
+        for (Vec& p : t)
+            p[0] = inboardX;
+        expected.push_back({t[2], t[1], t[0]});
+    }
+
+    // Spars by corner angle 60, 120, 180, 240, 300 and 0 degrees; each
+    // section's corners c0..c3 run outboard and inboard on the flank toward
+    // the previous corner and the next one.
+    for (double degrees : {60, 120, 180, 240, 300, 0}) {
+        double a = degrees * M_PI / 180;
+        // Rim ends on the mid-line, halfway between the outlines.
+        double rimReach =
+            std::fmod(degrees, 180) == 0 ? (177.584 + 171.487) / 2 : (246.934 + 240.837) / 2;
+        auto section = [a](double reach, double halfWidth, double outX, double inX, int m) {
+            // c0 and c3 lie toward the previous corner (larger angle).
+            double side = (m == 0 || m == 3) ? halfWidth : -halfWidth;
+            return Vec{m < 2 ? outX : inX, reach * std::sin(a) + side * std::cos(a),
+                       reach * std::cos(a) - side * std::sin(a)};
+        };
+        auto R = [&](int m) { return section(rimReach, 2.4388, -169.497, -162.738, m % 4); };
+        auto H = [&](int m) { return section(12.1943, 4.8777, -174.003, -158.232, m % 4); };
+        expected.push_back({R(0), R(1), R(2)});
+        expected.push_back({R(0), R(2), R(3)});
+        for (int m = 0; m < 4; ++m) {
+            expected.push_back({R(m), H(m), H(m + 1)});
+            expected.push_back({R(m), H(m + 1), R(m + 1)});
+        }
+        expected.push_back({H(0), H(3), H(2)});
+        expected.push_back({H(0), H(2), H(1)});
+    }
+
+    ASSERT_EQ(expected.size(), 120u);
+    ASSERT_EQ(SectionTriangles(), 1136u);
+    for (size_t i = 0; i < expected.size(); ++i) {
+        SCOPED_TRACE("hull triangle " + std::to_string(firstHullTriangle + i));
+        const Vec corners[3] = {expected[i][0], expected[i][1], expected[i][2]};
+        dromid_checks::ExpectTriangle(&Section()[i * 3], corners, 0.0007);
     }
 }
 
