@@ -379,6 +379,7 @@ TEST(DromidHatch, MeshRulesAndSmoothing) {
         check.smoothingDegrees = 0.004;
         for (const std::string& fault : CheckMeshPart(hatch, check))
             ADD_FAILURE() << fault;
+        EXPECT_LE(WorstAgainstRule(hatch.vertices, CreaseRule(hatch.vertices, 37)), 0.004);
 
         std::set<std::array<float, 3>> positions;
         std::set<std::array<float, 6>> pairs;
@@ -421,8 +422,7 @@ TEST(DromidHatch, ApexCarriesTheAxis) {
 TEST(DromidHatch, SkirtNormalsLeanWithTheSplit) {
     // Root ring normals lean toward increasing angle, edge ring skirt normals
     // toward decreasing angle, by the angle whose tangent is tan(7.5)/3.
-    const double lean = std::atan(std::tan(7.5 * M_PI / 180) / 3) * 180 / M_PI;
-    EXPECT_NEAR(lean, 2.5128, 0.0001);
+    const double lean = 2.5128;
     size_t seen[2] = {0, 0};
     for (size_t i = 0; i < bodyEnd; ++i)
         for (int c = 0; c < 3; ++c) {
