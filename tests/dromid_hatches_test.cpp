@@ -10,7 +10,6 @@
 
 #include "models/dromid/dromid.h"
 #include "models/dromid/hatches.h"
-#include "models/dromid/hull_sections.h"
 #include "models/meshkit.h"
 #include "tests/dromid_checks.h"
 #include "tests/meshcheck.h"
@@ -34,7 +33,6 @@ MeshPart SentHullSlice(size_t first, size_t count) {
 // The bottom hatch is hull triangles 473-808, the top one 809-1144.
 const MeshPart& Hatch(bool top) {
     static const MeshPart hatches[2] = {SentHullSlice(472, 336), SentHullSlice(808, 336)};
-    EXPECT_EQ(TriangleCount(hatches[top]), 336u);
     return hatches[top];
 }
 const MeshVertex* Tri(bool top, size_t i) {
@@ -128,15 +126,15 @@ TEST(DromidHatch, BodySectorBySectorFrom210Degrees) {
     }
 }
 
-TEST(DromidHatch, QuotedTriangles) {
-    struct Quoted {
+TEST(DromidHatch, PinnedTriangles) {
+    struct Pinned {
         const char* what;
         bool top;
         size_t i; // hatch triangle from 0
         Vec corner[3];
         Vec normal[3]; // all zero: not compared, the slots' cut decides it
     };
-    const Quoted quoted[] = {
+    const Pinned pinned[] = {
         {"first bevel triangle",
          false,
          0,
@@ -157,7 +155,7 @@ TEST(DromidHatch, QuotedTriangles) {
          {{-20.9939, 57.9585, 16.0781}, {-24.4479, 57.9585, 10.0955}, {-35.2343, 50.5062, 14.5634}},
          {{0, 0, 0}, {0, 0, 0}, {-0.487911, 0.842686, 0.22765}}},
     };
-    for (const Quoted& q : quoted) {
+    for (const Pinned& q : pinned) {
         SCOPED_TRACE(q.what);
         const MeshVertex* t = Tri(q.top, q.i);
         for (int c = 0; c < 3; ++c) {

@@ -194,15 +194,15 @@ struct Corner {
     Vec position;
     Vec normal;
 };
-struct QuotedTriangle {
+struct PinnedTriangle {
     const char* what;
     size_t n; // hull triangle
     double tolerance;
     Corner c[3];
 };
 
-TEST(DromidHull, QuotedTriangles) {
-    const QuotedTriangle quoted[] = {
+TEST(DromidHull, PinnedTriangles) {
+    const PinnedTriangle pinned[] = {
         {"first, -x chin gun mount front",
          1,
          0.0004,
@@ -259,7 +259,7 @@ TEST(DromidHull, QuotedTriangles) {
           {{-170.62, 0, 45.0596}, {-1, 0, 0}}}},
     };
     ASSERT_EQ(HullTriangles(), 2366u);
-    for (const QuotedTriangle& q : quoted) {
+    for (const PinnedTriangle& q : pinned) {
         SCOPED_TRACE(q.what);
         const Vec position[3] = {q.c[0].position, q.c[1].position, q.c[2].position};
         const Vec normal[3] = {q.c[0].normal, q.c[1].normal, q.c[2].normal};
@@ -270,7 +270,7 @@ TEST(DromidHull, QuotedTriangles) {
 
 // The ball's corner normals lean off the radius only at its open edges.
 TEST(DromidHull, BallNormalsLeanAtTheOpenEdges) {
-    const double quotedLean[10] = {1.97, 1.70, 0.29, 0.29, 0.29, 0.29, 0.29, 0.29, 0.29, 7.56};
+    const double expectedLean[10] = {1.97, 1.70, 0.29, 0.29, 0.29, 0.29, 0.29, 0.29, 0.29, 7.56};
     double lean[10] = {};
     for (size_t n = 19; n <= 450; ++n) {
         const MeshVertex* t = HullTriangle(n);
@@ -285,9 +285,9 @@ TEST(DromidHull, BallNormalsLeanAtTheOpenEdges) {
     for (int ring = 0; ring < 10; ++ring) {
         SCOPED_TRACE(ring);
         if (ring == 0 || ring == 1 || ring == 9)
-            EXPECT_NEAR(lean[ring], quotedLean[ring], 0.005);
+            EXPECT_NEAR(lean[ring], expectedLean[ring], 0.005);
         else
-            EXPECT_LE(lean[ring], quotedLean[ring]);
+            EXPECT_LE(lean[ring], expectedLean[ring]);
     }
     // The front edge ring sits 1.082 inside the sphere.
     const float* front = HullTriangle(19)[0].position;

@@ -343,14 +343,14 @@ TEST(DromidWings, SpansAcrossTheWingAndPylon) {
     }
 }
 
-struct QuotedTriangle {
+struct PinnedTriangle {
     int hull;
     double p[3][3];
     double tolerance;
 };
 
-TEST(DromidWings, QuotedTrianglesSitWhereTheyShould) {
-    const QuotedTriangle quoted[] = {
+TEST(DromidWings, PinnedTrianglesSitWhereTheyShould) {
+    const PinnedTriangle pinned[] = {
         {1231,
          {{-168.371, 213.851, -123.467}, {-168.371, 0, -177.584}, {-168.371, 0, -171.487}},
          0.0007},
@@ -442,7 +442,7 @@ TEST(DromidWings, QuotedTrianglesSitWhereTheyShould) {
          0.00015},
     };
     ASSERT_EQ(SectionTriangles(), 1136u);
-    for (const QuotedTriangle& q : quoted) {
+    for (const PinnedTriangle& q : pinned) {
         SCOPED_TRACE("hull triangle " + std::to_string(q.hull));
         for (int c = 0; c < 3; ++c) {
             Point p = Stored(SectionIndex(q.hull), c);
@@ -452,13 +452,13 @@ TEST(DromidWings, QuotedTrianglesSitWhereTheyShould) {
     }
 }
 
-struct QuotedNormals {
+struct PinnedNormals {
     int hull;
     double n[3][3];
 };
 
-TEST(DromidWings, QuotedNormals) {
-    const QuotedNormals quoted[] = {
+TEST(DromidWings, PinnedNormals) {
+    const PinnedNormals pinned[] = {
         {1231, {{-1, 0, 0}, {-1, 0, 0}, {-1, 0, 0}}},
         // Outer wall at the rear point: two triangles of one side, one of the other.
         {1243, {{0, 0.084055, -0.996461}, {0, 0.245327, -0.96944}, {0, 0.245327, -0.96944}}},
@@ -499,7 +499,7 @@ TEST(DromidWings, QuotedNormals) {
         {2366, {{-1, 0, 0}, {-1, 0, 0}, {-1, 0, 0}}},
     };
     ASSERT_EQ(SectionTriangles(), 1136u);
-    for (const QuotedNormals& q : quoted) {
+    for (const PinnedNormals& q : pinned) {
         SCOPED_TRACE("hull triangle " + std::to_string(q.hull));
         for (int c = 0; c < 3; ++c) {
             const float* n = NormalAt(SectionIndex(q.hull), c);
