@@ -3,12 +3,19 @@
 #include <cmath>
 #include <set>
 #include <tuple>
+#include <vector>
 
 #include "models/korvan/korvan.h"
+#include "tests/korvan_parts.h"
 #include "tests/meshcheck.h"
 #include "tests/vector_checks.h"
 
 namespace {
+
+// A part as drawn: the corners its routine sends.
+MeshPart Drawn(void (*draw)()) {
+    return korvan::AsMeshPart(korvan::Sent(draw));
+}
 
 size_t Positions(const MeshPart& part) {
     std::set<std::tuple<float, float, float>> seen;
@@ -40,13 +47,13 @@ TEST(KorvanCockpit, PartsObeyTheMeshRules) {
         size_t triangles, positions;
         double smoothing;
     } cases[] = {
-        {"body", BuildKorvanPilotBody(), 36, 24, 0.02},
-        {"helmet", BuildKorvanPilotHelmet(), 153, 86, 0.02},
-        {"visor", BuildKorvanPilotVisor(), 71, 45, 0.02},
-        {"canopy", BuildKorvanCanopy(), 34, 24, -1}, // two corners stand alone
-        {"dome", BuildKorvanDome(), 224, 114, 0.02},
-        {"nose", BuildKorvanNoseTip(), 465, 240, 0.02},
-        {"hoop and plate", BuildKorvanCanopyHoopAndNosePlate(), 11, 15, 0.02},
+        {"body", Drawn(DrawKorvanPilotBody), 36, 24, 0.02},
+        {"helmet", Drawn(DrawKorvanPilotHelmet), 153, 86, 0.02},
+        {"visor", Drawn(DrawKorvanPilotVisor), 71, 45, 0.02},
+        {"canopy", Drawn(DrawKorvanCanopy), 34, 24, -1}, // two corners stand alone
+        {"dome", Drawn(DrawKorvanDome), 224, 114, 0.02},
+        {"nose", Drawn(DrawKorvanNoseTip), 465, 240, 0.02},
+        {"hoop and plate", Drawn(DrawKorvanCanopyHoopAndNosePlate), 11, 15, 0.02},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -58,7 +65,7 @@ TEST(KorvanCockpit, PartsObeyTheMeshRules) {
 }
 
 TEST(KorvanCockpit, PilotBody) {
-    MeshPart body = BuildKorvanPilotBody();
+    MeshPart body = Drawn(DrawKorvanPilotBody);
     const MeshVertex* v = body.vertices.data();
     ExpectNear3(v[0].normal, {-0.666667, -0.333333, 0.666667}, 2e-5);
     ExpectNear3(v[1].normal, {-0.408248, 0.816497, 0.408248}, 2e-5);
@@ -79,7 +86,7 @@ TEST(KorvanCockpit, PilotBody) {
 }
 
 TEST(KorvanCockpit, HelmetAndVisorShareOneSphere) {
-    MeshPart helmet = BuildKorvanPilotHelmet(), visor = BuildKorvanPilotVisor();
+    MeshPart helmet = Drawn(DrawKorvanPilotHelmet), visor = Drawn(DrawKorvanPilotVisor);
     const double tolerance = 0.0012;
     // Helmet: top pole, (1, 0), (1, 1); last: bottom pole, (7, 5), (7, 4).
     ExpectNear3(helmet.vertices[0].position, {0.129954, 229.107, -45.6987}, tolerance);
@@ -101,15 +108,52 @@ TEST(KorvanCockpit, HelmetAndVisorShareOneSphere) {
     EXPECT_EQ(shared.size(), 17u);
 }
 
+// Every point of the dome, and of the helmet and visor together, lies on
+// its sphere: the sent points' centre and their distance from it.
+TEST(KorvanCockpit, SpheresHaveTheirCentreAndRadius) {
+    struct Sphere {
+        std::vector<void (*)()> parts;
+        const double* centre;
+        double radius, tolerance;
+        size_t points;
+    };
+    const Sphere spheres[] = {
+        {{DrawKorvanDome}, korvan::domeCentre, korvan::domeRadius, 0.001, 114},
+        {{DrawKorvanPilotHelmet, DrawKorvanPilotVisor}, korvan::helmetCentre,
+         korvan::helmetRadius, 0.0012, 114},
+    };
+    for (const Sphere& sphere : spheres) {
+        std::set<std::tuple<float, float, float>> points;
+        for (auto draw : sphere.parts)
+            for (const MeshVertex& v : korvan::Sent(draw).vertices)
+                points.insert({v.position[0], v.position[1], v.position[2]});
+        EXPECT_EQ(points.size(), sphere.points);
+        // Rings of 16 and poles, symmetric about the centre: their mean is it.
+        double mean[3] = {0, 0, 0};
+        for (const auto& p : points) {
+            const float q[3] = {std::get<0>(p), std::get<1>(p), std::get<2>(p)};
+            double d = 0;
+            for (int i = 0; i < 3; ++i) {
+                mean[i] += q[i] / points.size();
+                d += (q[i] - sphere.centre[i]) * (q[i] - sphere.centre[i]);
+            }
+            EXPECT_NEAR(std::sqrt(d), sphere.radius, sphere.tolerance)
+                << "(" << q[0] << ", " << q[1] << ", " << q[2] << ")";
+        }
+        ExpectNear3(std::vector<float>(mean, mean + 3).data(), sphere.centre, sphere.tolerance,
+                    "centre");
+    }
+}
+
 TEST(KorvanCockpit, Dome) {
-    MeshPart dome = BuildKorvanDome();
+    MeshPart dome = Drawn(DrawKorvanDome);
     ExpectNear3(dome.vertices[0].normal, {0, 0, -1}, 2e-5);
     ExpectNear3(dome.vertices[1].normal, {0.0224638, 0.41854, -0.90792}, 2e-5);
     ExpectNear3(dome.vertices[223 * 3].normal, {0, 0, 1}, 2e-5);
 }
 
 TEST(KorvanCockpit, CanopyNormalsAndLoneCorners) {
-    MeshPart canopy = BuildKorvanCanopy();
+    MeshPart canopy = Drawn(DrawKorvanCanopy);
     const double y[6] = {185.071, 195.071, 215.071, 220.071, 307.485, 310.071};
     const double corner[6][4][2] = {
         {{17.7778, -43.2043}, {-17.7778, -43.2043}, {-20, -43.2043}, {20, -43.2043}},
@@ -178,7 +222,7 @@ TEST(KorvanCockpit, CanopyNormalsAndLoneCorners) {
 }
 
 TEST(KorvanNose, ShapeAndTellingPoints) {
-    MeshPart nose = BuildKorvanNoseTip();
+    MeshPart nose = Drawn(DrawKorvanNoseTip);
     const double tolerance = 1e-4;
     At(nose, {19, 486.699, 19.8804}, tolerance);
     At(nose, {-19, 486.699, 19.8804}, tolerance);
@@ -213,7 +257,7 @@ TEST(KorvanNose, ShapeAndTellingPoints) {
 }
 
 TEST(KorvanNose, HoopAndPlate) {
-    MeshPart part = BuildKorvanCanopyHoopAndNosePlate();
+    MeshPart part = Drawn(DrawKorvanCanopyHoopAndNosePlate);
     for (int k = 0; k < 15; ++k)
         ExpectNear3(part.vertices[k].normal, {0, 1, 0}, 0);
     struct Row {
