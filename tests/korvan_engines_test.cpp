@@ -142,10 +142,8 @@ struct Expected {
     // Whole triangles at their index within the piece.
     std::vector<std::pair<size_t, std::vector<Corner>>> triangles;
     float lowY = 0, highY = 0;
-    // Every distinct point the piece sends in the plane y = planeY, and no
-    // other there.
-    float planeY = 0;
-    std::vector<Corner> plane;
+    // Every distinct point the piece sends, and no other: its whole profile.
+    std::vector<Corner> points;
 };
 
 // A point of a turned piece: ring (y, r), column m.
@@ -153,11 +151,41 @@ Corner Ring(const Piece& p, double f, double y, double r, int m) {
     return korvan::RingPoint(p.cx, p.cz, p.scale, f, y, r, m);
 }
 
-void AddRings(Expected& e, const Piece& p, double f, double y, std::initializer_list<double> radii) {
-    e.planeY = (float)y;
-    for (double r : radii)
+// A turned piece's profile: rings (y, r), each with the column that takes
+// its left neighbour's place in every third (-1: none).
+struct ProfileRing {
+    double y, r;
+    int collapsed;
+};
+
+const std::vector<ProfileRing> bodyProfile = {
+    {148.549, 21.9188, -1}, {139.474, 21.9188, -1}, {139.474, 20.3532, -1},
+    {83.5115, 20.3532, -1}, {83.5115, 21.9188, -1}, {75.949, 21.9188, -1},
+    {75.949, 0, -1},        {148.549, 0, -1}};
+
+const std::vector<ProfileRing> nozzleProfile = {
+    {76.2957, 0, -1},       {76.2957, 9.3949, -1},  {75.3049, 10.7575, -1},
+    {73.2706, 10.9605, -1}, {73.2706, 12.5261, -1}, {70.2456, 12.5261, -1},
+    {70.2456, 10.9605, -1}, {52.0957, 10.9605, -1}, {46.0457, 12.5261, -1},
+    {24.8705, 12.5261, -1}, {17.3081, 10.9605, -1}, {14.2831, 10.9605, -1},
+    {13.7575, 11.6719, -1}, {12.7705, 12.5261, -1}, {5.2082, 12.5261, -1},
+    {4.1069, 12.1004, -1}};
+
+const std::vector<ProfileRing> cannonProfile = {
+    {67.4145, 0, -1},      {357.415, 0, -1},     {357.415, 0.625, 3},  {330.54, 0.625, 3},
+    {332.005, 2.7982, -1}, {335.54, 4.9715, -1}, {335.54, 5.6309, -1}, {331.556, 3.1279, -1},
+    {329.915, 0.625, 3},   {329.915, 2.5, -1},   {327.415, 2.5, -1},   {327.415, 1.875, -1},
+    {327.209, 1.4119, 2},  {326.79, 1.25, -1},   {244.915, 1.25, -1},  {244.915, 2.5, -1},
+    {166.165, 2.5, -1},    {164.696, 2.7763, -1}, {163.665, 3.75, -1}, {163.665, 5, -1},
+    {162.415, 5, -1},      {162.415, 6.25, -1},  {154.915, 6.25, -1},  {154.915, 3.75, -1},
+    {79.9145, 3.75, -1},   {79.9145, 2.5, -1},   {72.4145, 2.5, -1},   {72.4145, 3.75, -1},
+    {67.4145, 3.75, -1},   {67.4145, 0, -1}};
+
+void AddProfile(Expected& e, const Piece& p, double f, const std::vector<ProfileRing>& rings) {
+    for (const ProfileRing& ring : rings)
         for (int m = 0; m < 18; ++m)
-            e.plane.push_back(Ring(p, f, y, r, m));
+            e.points.push_back(
+                Ring(p, f, ring.y, ring.r, m % 6 == ring.collapsed ? m - 1 : m));
 }
 
 // A point of an intake ring given in its own (u, v) frame, at level k.
@@ -306,7 +334,7 @@ Expected Expect(const Piece& p) {
         triangle(251, {Ring(p, 1, 75.949, 0, 17), Ring(p, 1, 148.549, 0, 0),
                        Ring(p, 1, 75.949, 0, 0)});
         e.lowY = 75.949f, e.highY = 148.549f;
-        AddRings(e, p, 1, 139.474, {21.9188, 20.3532});
+        AddProfile(e, p, 1, bodyProfile);
         break;
     case nozzle:
         // The hidden front face's (c0 r1 c1) first; the rim's last quad last.
@@ -315,7 +343,7 @@ Expected Expect(const Piece& p) {
         triangle(539, {Ring(p, 1, 5.2082, 12.5261, 17), Ring(p, 1, 4.1069, 12.1004, 0),
                        Ring(p, 1, 5.2082, 12.5261, 0)});
         e.lowY = 4.1069f, e.highY = 76.2957f;
-        AddRings(e, p, 1, 73.2706, {10.9605, 12.5261});
+        AddProfile(e, p, 1, nozzleProfile);
         break;
     case cannon:
         // The core tube from the rear face to the tip first; the rear
@@ -325,7 +353,7 @@ Expected Expect(const Piece& p) {
         triangle(1019, {Ring(p, 0.8, 67.4145, 3.75, 13), Ring(p, 0.8, 67.4145, 0, 0),
                         Ring(p, 0.8, 67.4145, 3.75, 0)});
         e.lowY = 67.4145f, e.highY = 357.415f;
-        AddRings(e, p, 0.8, 244.915, {1.25, 2.5});
+        AddProfile(e, p, 0.8, cannonProfile);
         break;
     case intakeRing: {
         static const IntakeShape shape;
@@ -346,10 +374,10 @@ Expected Expect(const Piece& p) {
         add(589, {at(shape.o[10], 6), at(shape.p[5], 6), at(shape.p[6], 6)});
         add(637, {at(shape.o[9], 6), at(shape.q[0], 6), at(shape.q[1], 6)});
         e.lowY = 148.102f, e.highY = 158.102f;
-        e.planeY = 148.102f;
-        for (const auto* contour : {&shape.o, &shape.p, &shape.q, &shape.u})
-            for (const auto& uv : *contour)
-                e.plane.push_back(at(uv, 0));
+        for (int level = 0; level < 7; ++level)
+            for (const auto* contour : {&shape.o, &shape.p, &shape.q, &shape.u})
+                for (const auto& uv : *contour)
+                    e.points.push_back(at(uv, level));
         break;
     }
     case spinner: {
@@ -359,9 +387,12 @@ Expected Expect(const Piece& p) {
         triangle(143, {apex, SpinnerPoint(p, 163.127, 2.2374, 15),
                        SpinnerPoint(p, 163.127, 2.2374, 0)});
         e.lowY = 148.057f, e.highY = 163.726f;
-        e.planeY = 155.848f;
-        for (int j = 0; j < 16; ++j)
-            e.plane.push_back(SpinnerPoint(p, 155.848, 5.8465, j));
+        const double ringY[5] = {148.057, 155.848, 158.863, 161.419, 163.127};
+        const double ringR[5] = {5.4015, 5.8465, 5.4015, 4.1341, 2.2374};
+        for (int k = 0; k < 5; ++k)
+            for (int j = 0; j < 16; ++j)
+                e.points.push_back(SpinnerPoint(p, ringY[k], ringR[k], j));
+        e.points.push_back(apex);
         break;
     }
     }
@@ -369,7 +400,7 @@ Expected Expect(const Piece& p) {
 }
 
 // Every piece where its figures put it: its opening and closing triangles,
-// its length along y, and the whole of one cross-section, all read from the
+// its length along y, and every point of its profile, all read from the
 // corners the part sends.
 TEST(KorvanEngines, EveryPieceSitsWhereItsFiguresPutIt) {
     for (const Piece& p : pieces) {
@@ -382,42 +413,47 @@ TEST(KorvanEngines, EveryPieceSitsWhereItsFiguresPutIt) {
                                                           piece.begin() + t.first * 3 + 3),
                                   t.second, "triangle " + std::to_string(t.first));
         float low = INFINITY, high = -INFINITY;
-        std::set<std::array<float, 3>> plane;
+        std::set<std::array<float, 3>> distinct;
         for (const MeshVertex& v : piece) {
             low = std::fmin(low, v.position[1]);
             high = std::fmax(high, v.position[1]);
-            if (!e.plane.empty() && v.position[1] == e.planeY)
-                plane.insert({v.position[0], v.position[1], v.position[2]});
+            distinct.insert({v.position[0], v.position[1], v.position[2]});
         }
         EXPECT_EQ(low, e.lowY);
         EXPECT_EQ(high, e.highY);
-        if (e.plane.empty())
+        if (e.points.empty())
             continue;
-        // The centre of the sent section, for the failure message.
-        double cx = 0, cz = 0;
-        for (const auto& q : plane)
-            cx += q[0] / plane.size(), cz += q[2] / plane.size();
-        SCOPED_TRACE("sent section centred at (" + std::to_string(cx) + ", " +
-                     std::to_string(cz) + ")");
         std::vector<MeshVertex> sent;
-        for (const auto& q : plane) {
+        for (const auto& q : distinct) {
             MeshVertex v = {};
             std::copy(q.begin(), q.end(), v.position);
             sent.push_back(v);
         }
-        for (Corner c : e.plane) {
-            c.st[0] = c.st[1] = korvan::unpinned;
-            EXPECT_TRUE(korvan::Sends(sent, c))
-                << "no point at (" << c.position[0] << ", " << c.position[2] << ")";
+        // The centre of the sent points, for the failure messages: every
+        // section here is symmetric about its axis but the intake ring's.
+        double cx = 0, cz = 0;
+        for (const MeshVertex& v : sent)
+            cx += v.position[0] / sent.size(), cz += v.position[2] / sent.size();
+        SCOPED_TRACE("sent points centred at (" + std::to_string(cx) + ", " +
+                     std::to_string(cz) + ")");
+        size_t missing = 0, stray = 0;
+        for (Corner& c : e.points)
+            c.st[0] = c.st[1] = korvan::unpinned; // positions only
+        for (const Corner& c : e.points) {
+            if (!korvan::Sends(sent, c) && ++missing <= 3)
+                ADD_FAILURE() << "no point at (" << c.position[0] << ", " << c.position[1]
+                              << ", " << c.position[2] << ")";
         }
         for (const MeshVertex& v : sent) {
             bool expected = false;
-            for (const Corner& c : e.plane)
-                expected = expected || (std::fabs(v.position[0] - c.position[0]) <= pieceTolerance &&
-                                        std::fabs(v.position[2] - c.position[2]) <= pieceTolerance);
-            EXPECT_TRUE(expected) << "stray point at (" << v.position[0] << ", " << v.position[2]
-                                  << ")";
+            for (const Corner& c : e.points)
+                expected = expected || korvan::Matches(v, c);
+            if (!expected && ++stray <= 3)
+                ADD_FAILURE() << "stray point at (" << v.position[0] << ", " << v.position[1]
+                              << ", " << v.position[2] << ")";
         }
+        EXPECT_EQ(missing, 0u);
+        EXPECT_EQ(stray, 0u);
     }
 }
 
