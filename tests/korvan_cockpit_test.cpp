@@ -104,9 +104,9 @@ TEST(KorvanCockpit, PilotBody) {
                 // The -x arm's normals are the +x arm's, to within the
                 // rounding of its own corners.
                 const double* normal = &corner[b == 2 ? n - 8 : n][3];
-                expected.push_back(korvan::WithNormal(
-                    korvan::Plain(corner[n][0], corner[n][1], corner[n][2]), normal[0],
-                    normal[1], normal[2], b == 2 ? 5e-5 : 2e-5));
+                expected.push_back(
+                    korvan::WithNormal(korvan::Plain(corner[n][0], corner[n][1], corner[n][2]),
+                                       normal[0], normal[1], normal[2], b == 2 ? 5e-5 : 2e-5));
             }
     korvan::ExpectCorners(korvan::Sent(DrawKorvanPilotBody).vertices, expected, "body");
     MeshPart body = Drawn(DrawKorvanPilotBody);
@@ -152,8 +152,11 @@ TEST(KorvanCockpit, SpheresHaveTheirCentreAndRadius) {
     };
     const Sphere spheres[] = {
         {{DrawKorvanDome}, korvan::domeCentre, korvan::domeRadius, 0.001, 114},
-        {{DrawKorvanPilotHelmet, DrawKorvanPilotVisor}, korvan::helmetCentre,
-         korvan::helmetRadius, 0.0012, 114},
+        {{DrawKorvanPilotHelmet, DrawKorvanPilotVisor},
+         korvan::helmetCentre,
+         korvan::helmetRadius,
+         0.0012,
+         114},
     };
     for (const Sphere& sphere : spheres) {
         std::set<std::tuple<float, float, float>> points;
@@ -257,27 +260,33 @@ TEST(KorvanCockpit, CanopyNormalsAndLoneCorners) {
 // Every nose point is a point of the loft, outline point h of station k
 // on the +x or -x side, and each station keeps its count of points.
 TEST(KorvanNose, EveryPointIsALoftPoint) {
-    const double outline[13][2] = {
-        {0.75, -0.5},           {0.794652, -0.496465}, {0.851402, -0.417973},
-        {0.910281, -0.292955},  {0.961319, -0.149844}, {0.994549, -0.017074},
-        {1, 0.076923},          {0.973314, 0.153493},  {0.924731, 0.244506},
-        {0.86618, 0.337311},    {0.809588, 0.419261},  {0.766885, 0.477707},
-        {0.75, 0.5}};
+    const double outline[13][2] = {{0.75, -0.5},
+                                   {0.794652, -0.496465},
+                                   {0.851402, -0.417973},
+                                   {0.910281, -0.292955},
+                                   {0.961319, -0.149844},
+                                   {0.994549, -0.017074},
+                                   {1, 0.076923},
+                                   {0.973314, 0.153493},
+                                   {0.924731, 0.244506},
+                                   {0.86618, 0.337311},
+                                   {0.809588, 0.419261},
+                                   {0.766885, 0.477707},
+                                   {0.75, 0.5}};
     // y, centre x, half-width, centre z, height, inset; points present.
-    const double station[13][7] = {
-        {486.699, 0, 20, 19.73688, 1.86578, 1, 19},
-        {492.113, -0.01859, 19.71479, 17.16327, 5.44621, 0, 22},
-        {497.527, -0.03657, 19.4078, 14.53535, 9.51828, 0, 22},
-        {502.941, -0.05397, 19.08245, 11.80171, 13.81619, 0, 21},
-        {508.354, -0.07102, 18.73861, 8.9411, 18.35593, 0, 19},
-        {513.768, -0.08729, 18.37598, 5.87639, 23.28022, 0, 20},
-        {519.182, -0.10281, 17.99256, 2.01569, 29.76281, 0, 20},
-        {528.349, -0.1278, 17.28966, 1.37844, 28.8404, 0, 10},
-        {537.515, -0.15004, 16.50425, 2.06159, 25.10858, 0, 10},
-        {546.682, -0.1687, 15.60553, 2.84701, 20.92773, 0, 19},
-        {555.849, -0.18232, 14.53473, 3.70683, 16.2174, 0, 21},
-        {565.015, -0.18437, 13.13706, 4.64541, 10.60732, 0, 22},
-        {574.182, 0, 10, 5.66977, 0, 1, 15}};
+    const double station[13][7] = {{486.699, 0, 20, 19.73688, 1.86578, 1, 19},
+                                   {492.113, -0.01859, 19.71479, 17.16327, 5.44621, 0, 22},
+                                   {497.527, -0.03657, 19.4078, 14.53535, 9.51828, 0, 22},
+                                   {502.941, -0.05397, 19.08245, 11.80171, 13.81619, 0, 21},
+                                   {508.354, -0.07102, 18.73861, 8.9411, 18.35593, 0, 19},
+                                   {513.768, -0.08729, 18.37598, 5.87639, 23.28022, 0, 20},
+                                   {519.182, -0.10281, 17.99256, 2.01569, 29.76281, 0, 20},
+                                   {528.349, -0.1278, 17.28966, 1.37844, 28.8404, 0, 10},
+                                   {537.515, -0.15004, 16.50425, 2.06159, 25.10858, 0, 10},
+                                   {546.682, -0.1687, 15.60553, 2.84701, 20.92773, 0, 19},
+                                   {555.849, -0.18232, 14.53473, 3.70683, 16.2174, 0, 21},
+                                   {565.015, -0.18437, 13.13706, 4.64541, 10.60732, 0, 22},
+                                   {574.182, 0, 10, 5.66977, 0, 1, 15}};
     std::map<float, std::set<std::tuple<float, float, float>>> byStation;
     for (const MeshVertex& v : korvan::Sent(DrawKorvanNoseTip).vertices)
         byStation[v.position[1]].insert({v.position[0], v.position[1], v.position[2]});

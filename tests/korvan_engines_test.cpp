@@ -16,8 +16,8 @@
 namespace {
 
 using korvan::Corner;
-using korvan::Plain;
 using korvan::pieceTolerance;
+using korvan::Plain;
 
 const korvan::SentPart& Engines() {
     return korvan::Sent(DrawKorvanEnginesAndCannons);
@@ -159,33 +159,29 @@ struct ProfileRing {
 };
 
 const std::vector<ProfileRing> bodyProfile = {
-    {148.549, 21.9188, -1}, {139.474, 21.9188, -1}, {139.474, 20.3532, -1},
-    {83.5115, 20.3532, -1}, {83.5115, 21.9188, -1}, {75.949, 21.9188, -1},
-    {75.949, 0, -1},        {148.549, 0, -1}};
+    {148.549, 21.9188, -1}, {139.474, 21.9188, -1}, {139.474, 20.3532, -1}, {83.5115, 20.3532, -1},
+    {83.5115, 21.9188, -1}, {75.949, 21.9188, -1},  {75.949, 0, -1},        {148.549, 0, -1}};
 
 const std::vector<ProfileRing> nozzleProfile = {
-    {76.2957, 0, -1},       {76.2957, 9.3949, -1},  {75.3049, 10.7575, -1},
-    {73.2706, 10.9605, -1}, {73.2706, 12.5261, -1}, {70.2456, 12.5261, -1},
-    {70.2456, 10.9605, -1}, {52.0957, 10.9605, -1}, {46.0457, 12.5261, -1},
-    {24.8705, 12.5261, -1}, {17.3081, 10.9605, -1}, {14.2831, 10.9605, -1},
-    {13.7575, 11.6719, -1}, {12.7705, 12.5261, -1}, {5.2082, 12.5261, -1},
-    {4.1069, 12.1004, -1}};
+    {76.2957, 0, -1},       {76.2957, 9.3949, -1},  {75.3049, 10.7575, -1}, {73.2706, 10.9605, -1},
+    {73.2706, 12.5261, -1}, {70.2456, 12.5261, -1}, {70.2456, 10.9605, -1}, {52.0957, 10.9605, -1},
+    {46.0457, 12.5261, -1}, {24.8705, 12.5261, -1}, {17.3081, 10.9605, -1}, {14.2831, 10.9605, -1},
+    {13.7575, 11.6719, -1}, {12.7705, 12.5261, -1}, {5.2082, 12.5261, -1},  {4.1069, 12.1004, -1}};
 
 const std::vector<ProfileRing> cannonProfile = {
-    {67.4145, 0, -1},      {357.415, 0, -1},     {357.415, 0.625, 3},  {330.54, 0.625, 3},
-    {332.005, 2.7982, -1}, {335.54, 4.9715, -1}, {335.54, 5.6309, -1}, {331.556, 3.1279, -1},
-    {329.915, 0.625, 3},   {329.915, 2.5, -1},   {327.415, 2.5, -1},   {327.415, 1.875, -1},
-    {327.209, 1.4119, 2},  {326.79, 1.25, -1},   {244.915, 1.25, -1},  {244.915, 2.5, -1},
-    {166.165, 2.5, -1},    {164.696, 2.7763, -1}, {163.665, 3.75, -1}, {163.665, 5, -1},
-    {162.415, 5, -1},      {162.415, 6.25, -1},  {154.915, 6.25, -1},  {154.915, 3.75, -1},
-    {79.9145, 3.75, -1},   {79.9145, 2.5, -1},   {72.4145, 2.5, -1},   {72.4145, 3.75, -1},
+    {67.4145, 0, -1},      {357.415, 0, -1},      {357.415, 0.625, 3},  {330.54, 0.625, 3},
+    {332.005, 2.7982, -1}, {335.54, 4.9715, -1},  {335.54, 5.6309, -1}, {331.556, 3.1279, -1},
+    {329.915, 0.625, 3},   {329.915, 2.5, -1},    {327.415, 2.5, -1},   {327.415, 1.875, -1},
+    {327.209, 1.4119, 2},  {326.79, 1.25, -1},    {244.915, 1.25, -1},  {244.915, 2.5, -1},
+    {166.165, 2.5, -1},    {164.696, 2.7763, -1}, {163.665, 3.75, -1},  {163.665, 5, -1},
+    {162.415, 5, -1},      {162.415, 6.25, -1},   {154.915, 6.25, -1},  {154.915, 3.75, -1},
+    {79.9145, 3.75, -1},   {79.9145, 2.5, -1},    {72.4145, 2.5, -1},   {72.4145, 3.75, -1},
     {67.4145, 3.75, -1},   {67.4145, 0, -1}};
 
 void AddProfile(Expected& e, const Piece& p, double f, const std::vector<ProfileRing>& rings) {
     for (const ProfileRing& ring : rings)
         for (int m = 0; m < 18; ++m)
-            e.points.push_back(
-                Ring(p, f, ring.y, ring.r, m % 6 == ring.collapsed ? m - 1 : m));
+            e.points.push_back(Ring(p, f, ring.y, ring.r, m % 6 == ring.collapsed ? m - 1 : m));
 }
 
 // A point of an intake ring given in its own (u, v) frame, at level k.
@@ -223,10 +219,9 @@ struct IntakeShape {
         }
         p = {{1.5656, -21.0141}, {6.4944, -20.1433}, {11.7665, -16.8996}, {16.4532, -12.213},
              {19.6251, -7.0124}, {20.3531, -2.2264}, {1.5657, -2.2263}};
-        q = {{-20.3531, -2.2264}, {-19.6965, -7.1551}, {-16.5603, -12.4276},
-             {-11.8737, -17.1139}, {-6.5657, -20.2858}, {-1.5656, -21.014},
-             {-1.5656, -2.2264}};
-        u = {{0, 21.2578},      {-5.1614, 20.0734},  {-11.1055, 16.8904}, {-16.5041, 12.2642},
+        q = {{-20.3531, -2.2264}, {-19.6965, -7.1551}, {-16.5603, -12.4276}, {-11.8737, -17.1139},
+             {-6.5657, -20.2858}, {-1.5656, -21.014},  {-1.5656, -2.2264}};
+        u = {{0, 21.2578},       {-5.1614, 20.0734}, {-11.1055, 16.8904}, {-16.5041, 12.2642},
              {-20.0293, 6.7505}, {-20.3531, 0.9049}, {20.3532, 0.9048},   {19.8579, 6.7508},
              {16.3113, 12.2643}, {10.977, 16.8903},  {5.1187, 20.0734}};
     }
@@ -258,9 +253,9 @@ const int strutTriangles[24][3] = {
     {3, 2, 13}, {2, 5, 13}, {5, 7, 13},  {7, 9, 13}, {9, 11, 13}, {11, 3, 13},
 };
 
-const double consoleVertex[6][3] = {
-    {-13.8541, 261.731, -34.8537}, {13.8541, 261.731, -34.8537},  {13.8541, 262.396, -21.0154},
-    {-13.8541, 262.396, -21.0154}, {-9.23608, 299.297, -22.7881}, {9.23608, 299.297, -22.7881}};
+const double consoleVertex[6][3] = {{-13.8541, 261.731, -34.8537}, {13.8541, 261.731, -34.8537},
+                                    {13.8541, 262.396, -21.0154},  {-13.8541, 262.396, -21.0154},
+                                    {-9.23608, 299.297, -22.7881}, {9.23608, 299.297, -22.7881}};
 const int consoleTriangles[8][3] = {{0, 1, 2}, {0, 2, 3}, {0, 3, 4}, {3, 2, 5},
                                     {3, 5, 4}, {2, 1, 5}, {1, 0, 4}, {1, 4, 5}};
 
@@ -317,10 +312,9 @@ Expected Expect(const Piece& p) {
             vertex[k][1] = strutY[p.variant][strutVertex[k][1]];
             vertex[k][2] = strutVertex[k][2] ? 20.8289 : -18.8919;
         }
-        std::vector<Corner> all = Whole(vertex, strutTriangles, 24,
-                                        {{0, 0.186574, 0.756183, 0.627198},
-                                         {12, 0, 0, 1},
-                                         {13, 0, 0, -1}});
+        std::vector<Corner> all =
+            Whole(vertex, strutTriangles, 24,
+                  {{0, 0.186574, 0.756183, 0.627198}, {12, 0, 0, 1}, {13, 0, 0, -1}});
         for (size_t t = 0; t < 24; ++t)
             triangle(t, std::vector<Corner>(all.begin() + t * 3, all.begin() + t * 3 + 3));
         e.lowY = (float)strutY[p.variant][0], e.highY = (float)strutY[p.variant][4];
@@ -331,8 +325,8 @@ Expected Expect(const Piece& p) {
         // the core tube's.
         triangle(0, {Ring(p, 1, 148.549, 21.9188, 0), Ring(p, 1, 139.474, 21.9188, 0),
                      Ring(p, 1, 139.474, 21.9188, 1)});
-        triangle(251, {Ring(p, 1, 75.949, 0, 17), Ring(p, 1, 148.549, 0, 0),
-                       Ring(p, 1, 75.949, 0, 0)});
+        triangle(251,
+                 {Ring(p, 1, 75.949, 0, 17), Ring(p, 1, 148.549, 0, 0), Ring(p, 1, 75.949, 0, 0)});
         e.lowY = 75.949f, e.highY = 148.549f;
         AddProfile(e, p, 1, bodyProfile);
         break;
@@ -384,8 +378,8 @@ Expected Expect(const Piece& p) {
         Corner apex = Plain(p.cx, 163.726, p.cz, pieceTolerance);
         triangle(0, {SpinnerPoint(p, 148.057, 5.4015, 0), SpinnerPoint(p, 155.848, 5.8465, 1),
                      SpinnerPoint(p, 155.848, 5.8465, 0)});
-        triangle(143, {apex, SpinnerPoint(p, 163.127, 2.2374, 15),
-                       SpinnerPoint(p, 163.127, 2.2374, 0)});
+        triangle(143,
+                 {apex, SpinnerPoint(p, 163.127, 2.2374, 15), SpinnerPoint(p, 163.127, 2.2374, 0)});
         e.lowY = 148.057f, e.highY = 163.726f;
         const double ringY[5] = {148.057, 155.848, 158.863, 161.419, 163.127};
         const double ringR[5] = {5.4015, 5.8465, 5.4015, 4.1341, 2.2374};
@@ -434,15 +428,15 @@ TEST(KorvanEngines, EveryPieceSitsWhereItsFiguresPutIt) {
         double cx = 0, cz = 0;
         for (const MeshVertex& v : sent)
             cx += v.position[0] / sent.size(), cz += v.position[2] / sent.size();
-        SCOPED_TRACE("sent points centred at (" + std::to_string(cx) + ", " +
-                     std::to_string(cz) + ")");
+        SCOPED_TRACE("sent points centred at (" + std::to_string(cx) + ", " + std::to_string(cz) +
+                     ")");
         size_t missing = 0, stray = 0;
         for (Corner& c : e.points)
             c.st[0] = c.st[1] = korvan::unpinned; // positions only
         for (const Corner& c : e.points) {
             if (!korvan::Sends(sent, c) && ++missing <= 3)
-                ADD_FAILURE() << "no point at (" << c.position[0] << ", " << c.position[1]
-                              << ", " << c.position[2] << ")";
+                ADD_FAILURE() << "no point at (" << c.position[0] << ", " << c.position[1] << ", "
+                              << c.position[2] << ")";
         }
         for (const MeshVertex& v : sent) {
             bool expected = false;
@@ -454,6 +448,48 @@ TEST(KorvanEngines, EveryPieceSitsWhereItsFiguresPutIt) {
         }
         EXPECT_EQ(missing, 0u);
         EXPECT_EQ(stray, 0u);
+    }
+}
+
+// Twice the area of a polygon given by its (u, v) points.
+double DoubleArea(const std::vector<std::array<double, 2>>& polygon) {
+    double sum = 0;
+    for (size_t k = 0; k < polygon.size(); ++k) {
+        const auto& a = polygon[k];
+        const auto& b = polygon[(k + 1) % polygon.size()];
+        sum += a[0] * b[1] - b[0] * a[1];
+    }
+    return std::fabs(sum);
+}
+
+// An intake ring's rear and front faces close the ring without gap or
+// overlap: every triangle faces out of its end, and together they cover the
+// outer contour less the three openings.
+TEST(KorvanEngines, IntakeRingFacesCoverTheRingExactly) {
+    static const IntakeShape shape;
+    const double ring =
+        DoubleArea(shape.o) - DoubleArea(shape.p) - DoubleArea(shape.q) - DoubleArea(shape.u);
+    for (const Piece& p : pieces) {
+        if (p.kind != intakeRing)
+            continue;
+        SCOPED_TRACE(p.name);
+        std::vector<MeshVertex> piece = korvan::Slice(Engines(), p.first, p.count);
+        ASSERT_EQ(piece.size(), 638u * 3);
+        // (a x b) along y, for the rear face's 49 and the front face's 49.
+        for (size_t first : {0u, 589u}) {
+            double sum = 0;
+            for (size_t t = first; t < first + 49; ++t) {
+                const float* p0 = piece[t * 3].position;
+                const float* p1 = piece[t * 3 + 1].position;
+                const float* p2 = piece[t * 3 + 2].position;
+                double ax = p1[0] - p0[0], az = p1[2] - p0[2];
+                double bx = p2[0] - p0[0], bz = p2[2] - p0[2];
+                double y = az * bx - ax * bz;
+                EXPECT_GT(first ? y : -y, 0) << "triangle " << t << " faces the wrong way";
+                sum += y;
+            }
+            EXPECT_NEAR(std::fabs(sum), ring * p.scale * p.scale, 0.01) << "face at " << first;
+        }
     }
 }
 
@@ -527,8 +563,8 @@ TEST(KorvanEngines, CopiesAreOnePieceMovedMirroredOrTurned) {
             SCOPED_TRACE(p.name);
             std::vector<MeshVertex> copy = korvan::Slice(Engines(), p.first, p.count);
             ASSERT_EQ(copy.size(), first.size());
-            bool mirrored = kind == intakeRing && (p.variant == mirroredAcrossBar ||
-                                                   p.variant == mirroredInZ);
+            bool mirrored =
+                kind == intakeRing && (p.variant == mirroredAcrossBar || p.variant == mirroredInZ);
             std::vector<double> expected(base.size());
             for (size_t t = 0; t < p.count; ++t)
                 for (int c = 0; c < 3; ++c) {
@@ -587,11 +623,11 @@ const Piece discs[4] = {
 };
 
 TEST(KorvanIntakes, CockpitWellAndDiscsSitWhereTheirFiguresPutThem) {
-    const double well[10][3] = {
-        {23.2143, 185, -44.2889},     {-23.2143, 185, -44.2889},   {-20.273, 209.706, -23.6992},
-        {20.273, 209.706, -23.6992},  {-19.6429, 215, -19.545},    {19.6429, 215, -19.545},
-        {-17.9095, 307.212, -24.534}, {17.9095, 307.212, -24.534}, {-17.8571, 310, -29.52},
-        {17.8571, 310, -29.52}};
+    const double well[10][3] = {{23.2143, 185, -44.2889},     {-23.2143, 185, -44.2889},
+                                {-20.273, 209.706, -23.6992}, {20.273, 209.706, -23.6992},
+                                {-19.6429, 215, -19.545},     {19.6429, 215, -19.545},
+                                {-17.9095, 307.212, -24.534}, {17.9095, 307.212, -24.534},
+                                {-17.8571, 310, -29.52},      {17.8571, 310, -29.52}};
     const int wellTriangles[8][3] = {{0, 1, 2}, {0, 2, 3}, {3, 2, 4}, {3, 4, 5},
                                      {5, 4, 6}, {5, 6, 7}, {7, 6, 8}, {7, 8, 9}};
     korvan::ExpectCorners(korvan::Slice(Intakes(), 0, 8),
@@ -613,10 +649,10 @@ TEST(KorvanIntakes, CockpitWellAndDiscsSitWhereTheirFiguresPutThem) {
         std::vector<MeshVertex> disc = korvan::Slice(Intakes(), d.first, d.count);
         ASSERT_EQ(disc.size(), 108u);
         // (c0 r1 c1): the core point toward -x, the rim's column 1, the core's.
-        korvan::ExpectCorners(std::vector<MeshVertex>(disc.begin(), disc.begin() + 3),
-                              {Ring(d, 1, 148.549, 0, 0), Ring(d, 1, 148.549, 21.9188, 1),
-                               Ring(d, 1, 148.549, 0, 1)},
-                              "first triangle");
+        korvan::ExpectCorners(
+            std::vector<MeshVertex>(disc.begin(), disc.begin() + 3),
+            {Ring(d, 1, 148.549, 0, 0), Ring(d, 1, 148.549, 21.9188, 1), Ring(d, 1, 148.549, 0, 1)},
+            "first triangle");
         // The rim is the body's front rim: every rim and core point is there.
         for (int m = 0; m < 18; ++m)
             for (double r : {0.0, 21.9188}) {

@@ -19,9 +19,7 @@ namespace {
 struct Builder {
     void (*draw)();
     Builder(void (*routine)()) : draw(routine) {}
-    MeshPart operator()() const {
-        return korvan::AsMeshPart(korvan::Sent(draw));
-    }
+    MeshPart operator()() const { return korvan::AsMeshPart(korvan::Sent(draw)); }
 };
 typedef std::array<float, 3> Point;
 
@@ -285,8 +283,8 @@ TEST(KorvanHull, EveryTriangleIsItsStationPointsInStoredOrder) {
     const std::vector<std::string> rear = {"TR0 TL0 CL0", "CR0 TR0 CL0", "CR0 CL0 BL0",
                                            "CR0 BL0 K0", "BR0 CR0 K0"};
     const std::pair<Builder, std::vector<std::string>> panels[] = {
-        {DrawKorvanHullSideLeft, left},   {DrawKorvanHullSideRight, right},
-        {DrawKorvanHullBottom, bottom},   {DrawKorvanHullTopRear, topRear},
+        {DrawKorvanHullSideLeft, left},     {DrawKorvanHullSideRight, right},
+        {DrawKorvanHullBottom, bottom},     {DrawKorvanHullTopRear, topRear},
         {DrawKorvanHullTopFront, topFront}, {DrawKorvanHullRear, rear},
     };
     for (const auto& panel : panels) {
@@ -462,8 +460,8 @@ TEST(KorvanHull, PanelsMeetAtTheSamePoints) {
     EXPECT_EQ(sides.size(), 60u); // the two sides share nothing
     std::set<Point> bottom = DistinctPoints(Builder(DrawKorvanHullBottom)());
     // Top and bottom corners, and station 0 but its keel, are side points.
-    for (Builder build : {DrawKorvanHullTopRear, DrawKorvanHullTopFront, DrawKorvanHullBottom,
-                          DrawKorvanHullRear})
+    for (Builder build :
+         {DrawKorvanHullTopRear, DrawKorvanHullTopFront, DrawKorvanHullBottom, DrawKorvanHullRear})
         for (const Point& p : DistinctPoints(build())) {
             if (HullLabel(p.data())[0] == 'K') {
                 EXPECT_EQ(bottom.count(p), 1u) << "keel " << HullLabel(p.data());
@@ -481,7 +479,8 @@ TEST(KorvanHull, PanelsMeetAtTheSamePoints) {
     // the keel on the centre line: no gap where they meet the panels.
     std::set<Point> hull = sides;
     hull.insert(bottom.begin(), bottom.end());
-    for (const Point& p : DistinctPoints(korvan::AsMeshPart(korvan::Sent(DrawKorvanIntakesAndCockpitWell))))
+    for (const Point& p :
+         DistinctPoints(korvan::AsMeshPart(korvan::Sent(DrawKorvanIntakesAndCockpitWell))))
         if (p[1] >= 185 && p[1] <= 310 && p[2] < -19) {
             std::string label = HullLabel(p.data());
             EXPECT_EQ(label[0], 'T') << "well point at y " << p[1];
