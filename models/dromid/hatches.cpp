@@ -10,6 +10,7 @@
 #include "models/dromid/hull_geometry.h"
 #include "models/dromid/hull_sections.h"
 #include "models/dromid/polygon_cut.h"
+#include "models/vector_math.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ constexpr int firstBodySector = 13;
 Point RingPoint(int k, int ring) {
     if (ring == apexRing)
         return {0, profileY[apexRing], hatchAxisZ};
-    double a = (7.5 + 15.0 * (k % hatchSides)) * M_PI / 180.0;
+    double a = Radians(7.5 + 15.0 * (k % hatchSides));
     return {profileRadius[ring] * std::cos(a), profileY[ring],
             hatchAxisZ + profileRadius[ring] * std::sin(a)};
 }
@@ -77,10 +78,11 @@ Point EdgeCrossing(Point a, Point b, bool acrossX, double value) {
 
 // The height above (x, z) of the plane through a, b, c.
 double PlaneY(const Point& a, const Point& b, const Point& c, double x, double z) {
-    double ux = b.x - a.x, uy = b.y - a.y, uz = b.z - a.z;
-    double vx = c.x - a.x, vy = c.y - a.y, vz = c.z - a.z;
-    double nx = uy * vz - uz * vy, ny = uz * vx - ux * vz, nz = ux * vy - uy * vx;
-    return a.y - (nx * (x - a.x) + nz * (z - a.z)) / ny;
+    const double u[3] = {b.x - a.x, b.y - a.y, b.z - a.z};
+    const double v[3] = {c.x - a.x, c.y - a.y, c.z - a.z};
+    double n[3];
+    Cross(u, v, n);
+    return a.y - (n[0] * (x - a.x) + n[2] * (z - a.z)) / n[1];
 }
 
 PlanRect Footprint(int slot) {
@@ -100,7 +102,7 @@ double SideValue(const PlanRect& r, int side) {
 // Angle in degrees about the axis of the point (x, z), counted from start,
 // to a millionth of a degree so that points on one line from the axis tie.
 double SweepAngle(double x, double z, double start) {
-    double a = std::atan2(z - hatchAxisZ, x) * 180.0 / M_PI - start;
+    double a = Degrees(std::atan2(z - hatchAxisZ, x)) - start;
     a = std::round(a * 1e6) / 1e6;
     return a - 360.0 * std::floor(a / 360.0);
 }
@@ -133,7 +135,7 @@ void DomeBandQuad(int k, Point quad[4]) {
 // The dome point outward of a footprint corner, in the plane of the dome
 // band face that holds it.
 Point SlotCornerPoint(const PlanPoint& at) {
-    double a = std::atan2(at.v - hatchAxisZ, at.u) * 180.0 / M_PI;
+    double a = Degrees(std::atan2(at.v - hatchAxisZ, at.u));
     a -= 7.5;
     int k = (int)std::floor((a - 360.0 * std::floor(a / 360.0)) / 15.0);
     Point quad[4];
@@ -333,13 +335,7 @@ Hatch BuildBottomHatch() {
             std::vector<PlanPoint> outline;
             for (const Point& p : wall)
                 outline.push_back(frame(p));
-            double area = 0;
-            for (size_t i = 0; i < outline.size(); ++i) {
-                const PlanPoint& a = outline[i];
-                const PlanPoint& b = outline[(i + 1) % outline.size()];
-                area += a.u * b.v - a.v * b.u;
-            }
-            if (area < 0) {
+            if (SignedArea(outline) < 0) {
                 // Run it the other way, still starting on the floor.
                 std::reverse(wall.begin(), wall.end());
                 std::rotate(wall.begin(), wall.end() - 2, wall.end());

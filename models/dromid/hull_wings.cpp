@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "models/dromid/hull_wing_shapes.h"
+#include "models/vector_math.h"
 
 double WingSinDegrees(double degrees) {
     double r = std::fmod(degrees, 360.0);
@@ -17,7 +18,7 @@ double WingSinDegrees(double degrees) {
     }
     if (r > 90.0)
         r = 180.0 - r;
-    return sign * std::sin(r * M_PI / 180.0);
+    return sign * std::sin(Radians(r));
 }
 
 double WingCosDegrees(double degrees) {

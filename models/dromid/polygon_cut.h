@@ -20,6 +20,9 @@ struct PlanRect {
 
 PlanPoint RectCorner(const PlanRect& rect, int corner);
 
+// Shoelace area of a polygon in plan: positive when it runs counter-clockwise.
+double SignedArea(const std::vector<PlanPoint>& polygon);
+
 // Where a corner of a remainder piece comes from, so that the caller can
 // place it in space the same way for every face that holds it.
 enum CutCornerKind { cutFaceCorner, cutEdgeCrossing, cutRectCorner };
