@@ -17,6 +17,7 @@
 namespace {
 
 using namespace dromid_checks;
+using namespace dromid;
 
 constexpr double axisZ = -0.0309853;
 

@@ -4,6 +4,8 @@
 
 #include "models/vector_math.h"
 
+namespace backdrop {
+
 namespace {
 
 const int pointCount = 162;
@@ -277,3 +279,5 @@ const GeodesicSphere& UnitGeodesicSphere() {
     static const GeodesicSphere sphere = BuildGeodesicSphere();
     return sphere;
 }
+
+} // namespace backdrop

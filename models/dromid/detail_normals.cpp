@@ -7,6 +7,8 @@
 
 #include "models/vector_math.h"
 
+namespace dromid {
+
 namespace {
 
 using Key = std::array<float, 3>;
@@ -56,3 +58,5 @@ void AppendCreaseSmoothedExact(MeshPart& part, const std::vector<RawTriangle>& t
         }
     }
 }
+
+} // namespace dromid

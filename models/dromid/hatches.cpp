@@ -12,6 +12,8 @@
 #include "models/dromid/polygon_cut.h"
 #include "models/vector_math.h"
 
+namespace dromid {
+
 namespace {
 
 // The hatch axis runs along y at x = 0, z = hatchAxisZ.
@@ -379,3 +381,5 @@ std::vector<RawTriangle> BuildDromidHatch(bool top) {
     }
     return out;
 }
+
+} // namespace dromid

@@ -3,6 +3,8 @@
 
 #include <vector>
 
+namespace dromid {
+
 struct DromidHatchCuts {
     // Corner count of every remainder piece left of the dome faces the slots cut.
     std::vector<int> pieceCorners;
@@ -15,3 +17,5 @@ struct DromidHatchCuts {
 };
 
 DromidHatchCuts DescribeDromidHatchCuts();
+
+} // namespace dromid

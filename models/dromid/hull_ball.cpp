@@ -7,6 +7,8 @@
 #include "models/dromid/hull_geometry.h"
 #include "models/vector_math.h"
 
+namespace dromid {
+
 namespace {
 
 // Chin gun mount corners of the -x side: rear/front, bottom/top,
@@ -119,3 +121,5 @@ std::vector<RawTriangle> BuildDromidRearSideMount(bool posX) {
     AddQuad(out, k[S], k[W], k[T], k[P]); // bottom (top on the turned copy)
     return out;
 }
+
+} // namespace dromid

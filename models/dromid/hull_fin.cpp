@@ -7,6 +7,8 @@
 #include "models/dromid/hull_geometry.h"
 #include "models/vector_math.h"
 
+namespace dromid {
+
 namespace {
 
 // Fin: a profile in the y-z plane between two side planes. The top edge is
@@ -137,3 +139,5 @@ std::vector<RawTriangle> BuildDromidRearCap() {
     send(capWellFloor, sizeof capWellFloor / sizeof capWellFloor[0]);
     return out;
 }
+
+} // namespace dromid

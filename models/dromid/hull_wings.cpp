@@ -6,6 +6,8 @@
 #include "models/dromid/hull_wing_shapes.h"
 #include "models/vector_math.h"
 
+namespace dromid {
+
 double WingSinDegrees(double degrees) {
     double r = std::fmod(degrees, 360.0);
     if (r < 0)
@@ -207,3 +209,5 @@ std::vector<RawTriangle> BuildDromidHullWingSection() {
     Append(out, TurnAboutZ(hubPlate));
     return out;
 }
+
+} // namespace dromid

@@ -11,6 +11,8 @@
 #include "models/dromid/detail_shapes.h"
 #include "models/vector_math.h"
 
+using namespace dromid;
+
 namespace {
 
 constexpr double frontZ = 45.0595;

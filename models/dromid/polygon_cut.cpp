@@ -6,6 +6,8 @@
 
 #include "models/vector_math.h"
 
+namespace dromid {
+
 namespace {
 
 // Twice the signed area of o, a, b: positive when they turn counter-clockwise.
@@ -273,3 +275,5 @@ std::vector<std::array<int, 3>> TriangulatePolygon(const std::vector<PlanPoint>&
     triangles.push_back({left[0], left[1], left[2]});
     return triangles;
 }
+
+} // namespace dromid

@@ -6,6 +6,8 @@
 #include <array>
 #include <vector>
 
+namespace dromid {
+
 struct PlanPoint {
     double u, v;
 };
@@ -56,3 +58,5 @@ bool CutRectsFromFace(const std::vector<PlanPoint>& face, const std::vector<Plan
 // it goes, ear by ear where the polygon bends inward. Empty when the polygon
 // has no ear (degenerate).
 std::vector<std::array<int, 3>> TriangulatePolygon(const std::vector<PlanPoint>& polygon);
+
+} // namespace dromid

@@ -8,6 +8,8 @@
 
 #include "models/vector_math.h"
 
+namespace dromid {
+
 namespace {
 
 // Outline points of a sector; the outer-edge points lie on the 24-gon.
@@ -241,3 +243,5 @@ std::vector<RawTriangle> BuildDromidWindowFrame() {
         Walls(out, k);
     return out;
 }
+
+} // namespace dromid

@@ -5,6 +5,8 @@
 #include "models/korvan/plain_part.h"
 #include "models/vector_math.h"
 
+using namespace korvan;
+
 // The cockpit: the pilot (three boxes, a helmet and a visor cut from one
 // sphere), the canopy glass and the dome behind it.
 namespace {

@@ -6,6 +6,8 @@
 #include "models/meshkit.h"
 #include "models/vector_math.h"
 
+namespace korvan {
+
 // ---------------------------------------------------------------------------
 // Placements
 
@@ -595,3 +597,5 @@ void AppendSpinner(MeshPart& part, EngineCorner corner) {
         AddTriangle(mesh, apex, 64 + (30 - n) % 16, 64 + (31 - n) % 16);
     AppendPiece(part, mesh, true);
 }
+
+} // namespace korvan

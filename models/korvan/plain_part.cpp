@@ -7,6 +7,8 @@
 #include "models/meshkit.h"
 #include "models/vector_math.h"
 
+namespace korvan {
+
 void AppendPlainTriangles(MeshPart& part, const std::vector<PlainCorner>& corners) {
     std::vector<MeshVertex> added(corners.size());
     for (size_t k = 0; k < corners.size(); ++k) {
@@ -44,3 +46,5 @@ void AppendPlainTriangles(MeshPart& part, const std::vector<PlainCorner>& corner
     }
     part.vertices.insert(part.vertices.end(), added.begin(), added.end());
 }
+
+} // namespace korvan
