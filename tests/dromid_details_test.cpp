@@ -16,6 +16,7 @@
 namespace {
 
 using namespace dromid_checks;
+using namespace dromid;
 
 const MeshPart& Details() {
     static const MeshPart details = BuildDromidDarkDetails();

@@ -17,6 +17,7 @@
 namespace {
 
 using namespace dromid_checks;
+using namespace dromid;
 
 constexpr double axisZ = -0.0309853;
 
@@ -396,6 +397,36 @@ TEST(DromidHatch, MeshRulesAndSmoothing) {
         EXPECT_EQ(positions.size(), 181u);
         EXPECT_EQ(pairs.size(), 333u);
         EXPECT_GT(smallest, 0.01); // no sliver left by corners on one line
+    }
+}
+
+TEST(DromidHatchDeathTest, AFaceThatCannotBeCutOrTriangulatedStopsTheBuild) {
+    // Faces at the crown's height, counter-clockwise in plan (x, z).
+    const double y = -62.4007;
+    const std::vector<Point> clear = {{30, y, 30}, {35, y, 30}, {35, y, 35}, {30, y, 35}};
+    // A face the slots leave alone comes back whole, so a refusal below is
+    // the face's own fault.
+    std::vector<HatchDomePiece> pieces = CutHatchDomeFace(clear);
+    ASSERT_EQ(pieces.size(), 1u);
+    EXPECT_EQ(pieces[0].corners.size(), 4u);
+    EXPECT_EQ(pieces[0].triangles.size(), 2u);
+
+    struct Case {
+        const char* what;
+        std::vector<Point> face;
+        const char* report;
+    };
+    const Case cases[] = {
+        {"round the whole outer -x slot: the remainder would have a hole",
+         {{-30, y, -20}, {-15, y, -20}, {-15, y, 20}, {-30, y, 20}},
+         "a dome face cannot be cut by the slot footprints"},
+        {"clear of the slots, one corner given twice: no ear to cut",
+         {{30, y, 30}, {35, y, 30}, {35, y, 30}, {30, y, 35}},
+         "a piece of a dome face cannot be triangulated"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_DEATH(CutHatchDomeFace(c.face), c.report);
     }
 }
 

@@ -50,19 +50,19 @@ std::string Text(const std::string& name, const std::vector<double>& args) {
 
 // Which of the 24 parts a sent part is, told by its own figures: triangle
 // count, material and first and last corners.
-std::string PartName(const korvan::SentPart& part) {
+std::string PartName(const korvan_checks::SentPart& part) {
     if (!part.fault.empty())
         return "broken part: " + part.fault;
-    for (const korvan::PartRow& row : korvan::KorvanParts()) {
-        bool same = korvan::Triangles(part) == row.triangles && part.shininess == row.shininess &&
-                    part.specular[3] == 1;
+    for (const korvan_checks::PartRow& row : korvan_checks::KorvanParts()) {
+        bool same = korvan_checks::Triangles(part) == row.triangles &&
+                    part.shininess == row.shininess && part.specular[3] == 1;
         for (int i = 0; i < 3; ++i)
             same = same && part.specular[i] == row.specular[i] && part.color[i] == row.color[i];
-        if (same && korvan::CornerDifference(part.vertices.front(), row.first).empty() &&
-            korvan::CornerDifference(part.vertices.back(), row.last).empty())
+        if (same && korvan_checks::CornerDifference(part.vertices.front(), row.first).empty() &&
+            korvan_checks::CornerDifference(part.vertices.back(), row.last).empty())
             return row.name;
     }
-    return "unknown part of " + std::to_string(korvan::Triangles(part)) + " triangles";
+    return "unknown part of " + std::to_string(korvan_checks::Triangles(part)) + " triangles";
 }
 
 // The ship's stream as steps: each part by its name, every other call as text.
@@ -70,8 +70,8 @@ std::vector<std::string> Steps(const std::vector<fakegl::Call>& calls) {
     std::vector<std::string> steps;
     for (size_t at = 0; at < calls.size();) {
         if (calls[at].name == "glColorMaterial") {
-            korvan::SentPart part;
-            at = korvan::ReadPart(calls, at, part);
+            korvan_checks::SentPart part;
+            at = korvan_checks::ReadPart(calls, at, part);
             steps.push_back(PartName(part));
         } else {
             steps.push_back(Text(calls[at].name, calls[at].args));
@@ -138,9 +138,9 @@ TEST(KorvanAssembly, DrawsTheTwentyFourPartsInTheirOrderWithTheirBindsAndSwitche
 // first and last corners with their normal, texture coordinate and
 // position, and the corners that name it.
 TEST(KorvanParts, EachRoutineSendsItsOwnPart) {
-    for (const korvan::PartRow& row : korvan::KorvanParts()) {
+    for (const korvan_checks::PartRow& row : korvan_checks::KorvanParts()) {
         SCOPED_TRACE(row.name);
-        const korvan::SentPart& part = korvan::Sent(row.draw);
+        const korvan_checks::SentPart& part = korvan_checks::Sent(row.draw);
         ASSERT_EQ(part.fault, "");
         EXPECT_EQ(part.shininess, row.shininess);
         for (int i = 0; i < 3; ++i) {
@@ -148,22 +148,23 @@ TEST(KorvanParts, EachRoutineSendsItsOwnPart) {
             EXPECT_EQ(part.color[i], row.color[i]) << "colour " << i;
         }
         EXPECT_EQ(part.specular[3], 1.0f);
-        ASSERT_EQ(korvan::Triangles(part), row.triangles);
-        EXPECT_EQ(korvan::CornerDifference(part.vertices.front(), row.first), "") << "first";
-        EXPECT_EQ(korvan::CornerDifference(part.vertices.back(), row.last), "") << "last";
+        ASSERT_EQ(korvan_checks::Triangles(part), row.triangles);
+        EXPECT_EQ(korvan_checks::CornerDifference(part.vertices.front(), row.first), "") << "first";
+        EXPECT_EQ(korvan_checks::CornerDifference(part.vertices.back(), row.last), "") << "last";
         for (size_t k = 0; k < row.telling.size(); ++k)
-            EXPECT_TRUE(korvan::Sends(part.vertices, row.telling[k])) << "telling corner " << k;
+            EXPECT_TRUE(korvan_checks::Sends(part.vertices, row.telling[k]))
+                << "telling corner " << k;
     }
 }
 
 TEST(KorvanParts, NoRoutineSendsAnotherPartsTellingCorners) {
-    for (const korvan::PartRow& row : korvan::KorvanParts())
-        for (const korvan::PartRow& other : korvan::KorvanParts()) {
+    for (const korvan_checks::PartRow& row : korvan_checks::KorvanParts())
+        for (const korvan_checks::PartRow& other : korvan_checks::KorvanParts()) {
             if (other.draw == row.draw)
                 continue;
-            const korvan::SentPart& sent = korvan::Sent(other.draw);
+            const korvan_checks::SentPart& sent = korvan_checks::Sent(other.draw);
             for (size_t k = 0; k < row.telling.size(); ++k)
-                EXPECT_FALSE(korvan::Sends(sent.vertices, row.telling[k]))
+                EXPECT_FALSE(korvan_checks::Sends(sent.vertices, row.telling[k]))
                     << other.name << " sends telling corner " << k << " of " << row.name;
         }
 }

@@ -15,7 +15,7 @@ namespace {
 
 // A part as drawn: the corners its routine sends.
 MeshPart Drawn(void (*draw)()) {
-    return korvan::AsMeshPart(korvan::Sent(draw));
+    return korvan_checks::AsMeshPart(korvan_checks::Sent(draw));
 }
 
 size_t Positions(const MeshPart& part) {
@@ -96,7 +96,7 @@ TEST(KorvanCockpit, PilotBody) {
     };
     const int box[12][3] = {{0, 1, 2}, {0, 2, 3}, {0, 4, 5}, {0, 5, 1}, {1, 5, 6}, {1, 6, 2},
                             {2, 6, 7}, {2, 7, 3}, {3, 7, 4}, {3, 4, 0}, {4, 7, 6}, {4, 6, 5}};
-    std::vector<korvan::Corner> expected;
+    std::vector<korvan_checks::Corner> expected;
     for (int b = 0; b < 3; ++b)
         for (const int* t : box)
             for (int c = 0; c < 3; ++c) {
@@ -104,11 +104,12 @@ TEST(KorvanCockpit, PilotBody) {
                 // The -x arm's normals are the +x arm's, to within the
                 // rounding of its own corners.
                 const double* normal = &corner[b == 2 ? n - 8 : n][3];
-                expected.push_back(
-                    korvan::WithNormal(korvan::Plain(corner[n][0], corner[n][1], corner[n][2]),
-                                       normal[0], normal[1], normal[2], b == 2 ? 5e-5 : 2e-5));
+                expected.push_back(korvan_checks::WithNormal(
+                    korvan_checks::Plain(corner[n][0], corner[n][1], corner[n][2]), normal[0],
+                    normal[1], normal[2], b == 2 ? 5e-5 : 2e-5));
             }
-    korvan::ExpectCorners(korvan::Sent(DrawKorvanPilotBody).vertices, expected, "body");
+    korvan_checks::ExpectCorners(korvan_checks::Sent(DrawKorvanPilotBody).vertices, expected,
+                                 "body");
     MeshPart body = Drawn(DrawKorvanPilotBody);
     // The -x arm is the +x arm moved, so its normals match corner for corner.
     for (int k = 0; k < 36; ++k)
@@ -151,17 +152,17 @@ TEST(KorvanCockpit, SpheresHaveTheirCentreAndRadius) {
         size_t points;
     };
     const Sphere spheres[] = {
-        {{DrawKorvanDome}, korvan::domeCentre, korvan::domeRadius, 0.001, 114},
+        {{DrawKorvanDome}, korvan_checks::domeCentre, korvan_checks::domeRadius, 0.001, 114},
         {{DrawKorvanPilotHelmet, DrawKorvanPilotVisor},
-         korvan::helmetCentre,
-         korvan::helmetRadius,
+         korvan_checks::helmetCentre,
+         korvan_checks::helmetRadius,
          0.0012,
          114},
     };
     for (const Sphere& sphere : spheres) {
         std::set<std::tuple<float, float, float>> points;
         for (auto draw : sphere.parts)
-            for (const MeshVertex& v : korvan::Sent(draw).vertices)
+            for (const MeshVertex& v : korvan_checks::Sent(draw).vertices)
                 points.insert({v.position[0], v.position[1], v.position[2]});
         EXPECT_EQ(points.size(), sphere.points);
         // Rings of 16 and poles, symmetric about the centre: their mean is it.
@@ -288,7 +289,7 @@ TEST(KorvanNose, EveryPointIsALoftPoint) {
                                    {565.015, -0.18437, 13.13706, 4.64541, 10.60732, 0, 22},
                                    {574.182, 0, 10, 5.66977, 0, 1, 15}};
     std::map<float, std::set<std::tuple<float, float, float>>> byStation;
-    for (const MeshVertex& v : korvan::Sent(DrawKorvanNoseTip).vertices)
+    for (const MeshVertex& v : korvan_checks::Sent(DrawKorvanNoseTip).vertices)
         byStation[v.position[1]].insert({v.position[0], v.position[1], v.position[2]});
     ASSERT_EQ(byStation.size(), 13u);
     for (int k = 0; k < 13; ++k) {

@@ -15,16 +15,17 @@
 
 namespace {
 
-using korvan::Corner;
-using korvan::pieceTolerance;
-using korvan::Plain;
+using namespace korvan;
+using korvan_checks::Corner;
+using korvan_checks::pieceTolerance;
+using korvan_checks::Plain;
 
-const korvan::SentPart& Engines() {
-    return korvan::Sent(DrawKorvanEnginesAndCannons);
+const korvan_checks::SentPart& Engines() {
+    return korvan_checks::Sent(DrawKorvanEnginesAndCannons);
 }
 
-const korvan::SentPart& Intakes() {
-    return korvan::Sent(DrawKorvanIntakesAndCockpitWell);
+const korvan_checks::SentPart& Intakes() {
+    return korvan_checks::Sent(DrawKorvanIntakesAndCockpitWell);
 }
 
 MeshPart EmptyPart() {
@@ -78,7 +79,7 @@ TEST(KorvanEngines, EnginesPartFollowsTheMeshRules) {
     // still faces the front (a figure of 449 is sometimes quoted for this
     // part; it does not follow from the rule).
     check.farSideTriangles = 410;
-    ExpectRulesHold(korvan::AsMeshPart(Engines()), check, "engines and cannons");
+    ExpectRulesHold(korvan_checks::AsMeshPart(Engines()), check, "engines and cannons");
 }
 
 TEST(KorvanEngines, IntakesPartFollowsTheMeshRules) {
@@ -89,7 +90,7 @@ TEST(KorvanEngines, IntakesPartFollowsTheMeshRules) {
     check.groups.assign(152, 0);
     for (int t = 8; t < 152; ++t)
         check.groups[t] = t;
-    ExpectRulesHold(korvan::AsMeshPart(Intakes()), check, "intakes and well");
+    ExpectRulesHold(korvan_checks::AsMeshPart(Intakes()), check, "intakes and well");
 }
 
 // ------------------------------------------------------------ the pieces
@@ -148,7 +149,7 @@ struct Expected {
 
 // A point of a turned piece: ring (y, r), column m.
 Corner Ring(const Piece& p, double f, double y, double r, int m) {
-    return korvan::RingPoint(p.cx, p.cz, p.scale, f, y, r, m);
+    return korvan_checks::RingPoint(p.cx, p.cz, p.scale, f, y, r, m);
 }
 
 // A turned piece's profile: rings (y, r), each with the column that takes
@@ -275,7 +276,8 @@ std::vector<Corner> Whole(const double (*vertex)[3], const int (*triangles)[3], 
             Corner corner = Plain(vertex[n][0], vertex[n][1], vertex[n][2]);
             for (const auto& pinned : normals)
                 if ((int)pinned[0] == n)
-                    corner = korvan::WithNormal(corner, pinned[1], pinned[2], pinned[3], 1e-4);
+                    corner =
+                        korvan_checks::WithNormal(corner, pinned[1], pinned[2], pinned[3], 1e-4);
             corners.push_back(corner);
         }
     return corners;
@@ -291,7 +293,7 @@ Expected Expect(const Piece& p) {
         const int order[2][3] = {{0, 1, 2}, {3, 0, 2}};
         std::vector<Corner> all = Whole(strayVertex, order, 2, {});
         for (Corner& c : all)
-            c = korvan::WithNormal(c, 0, 1, 0, 0);
+            c = korvan_checks::WithNormal(c, 0, 1, 0, 0);
         triangle(0, std::vector<Corner>(all.begin(), all.begin() + 3));
         triangle(1, std::vector<Corner>(all.begin() + 3, all.end()));
         e.lowY = e.highY = 28.8341f;
@@ -399,13 +401,13 @@ Expected Expect(const Piece& p) {
 TEST(KorvanEngines, EveryPieceSitsWhereItsFiguresPutIt) {
     for (const Piece& p : pieces) {
         SCOPED_TRACE(p.name);
-        std::vector<MeshVertex> piece = korvan::Slice(Engines(), p.first, p.count);
+        std::vector<MeshVertex> piece = korvan_checks::Slice(Engines(), p.first, p.count);
         ASSERT_EQ(piece.size(), p.count * 3);
         Expected e = Expect(p);
         for (const auto& t : e.triangles)
-            korvan::ExpectCorners(std::vector<MeshVertex>(piece.begin() + t.first * 3,
-                                                          piece.begin() + t.first * 3 + 3),
-                                  t.second, "triangle " + std::to_string(t.first));
+            korvan_checks::ExpectCorners(std::vector<MeshVertex>(piece.begin() + t.first * 3,
+                                                                 piece.begin() + t.first * 3 + 3),
+                                         t.second, "triangle " + std::to_string(t.first));
         float low = INFINITY, high = -INFINITY;
         std::set<std::array<float, 3>> distinct;
         for (const MeshVertex& v : piece) {
@@ -432,16 +434,16 @@ TEST(KorvanEngines, EveryPieceSitsWhereItsFiguresPutIt) {
                      ")");
         size_t missing = 0, stray = 0;
         for (Corner& c : e.points)
-            c.st[0] = c.st[1] = korvan::unpinned; // positions only
+            c.st[0] = c.st[1] = korvan_checks::unpinned; // positions only
         for (const Corner& c : e.points) {
-            if (!korvan::Sends(sent, c) && ++missing <= 3)
+            if (!korvan_checks::Sends(sent, c) && ++missing <= 3)
                 ADD_FAILURE() << "no point at (" << c.position[0] << ", " << c.position[1] << ", "
                               << c.position[2] << ")";
         }
         for (const MeshVertex& v : sent) {
             bool expected = false;
             for (const Corner& c : e.points)
-                expected = expected || korvan::Matches(v, c);
+                expected = expected || korvan_checks::Matches(v, c);
             if (!expected && ++stray <= 3)
                 ADD_FAILURE() << "stray point at (" << v.position[0] << ", " << v.position[1]
                               << ", " << v.position[2] << ")";
@@ -473,7 +475,7 @@ TEST(KorvanEngines, IntakeRingFacesCoverTheRingExactly) {
         if (p.kind != intakeRing)
             continue;
         SCOPED_TRACE(p.name);
-        std::vector<MeshVertex> piece = korvan::Slice(Engines(), p.first, p.count);
+        std::vector<MeshVertex> piece = korvan_checks::Slice(Engines(), p.first, p.count);
         ASSERT_EQ(piece.size(), 638u * 3);
         // (a x b) along y, for the rear face's 49 and the front face's 49.
         for (size_t first : {0u, 589u}) {
@@ -500,7 +502,7 @@ TEST(KorvanEngines, EachPieceKeepsTheRulesByItself) {
     for (const Piece& p : pieces) {
         EXPECT_EQ(p.first, next) << p.name;
         next = p.first + p.count;
-        ExpectRulesHold(PartOf(korvan::Slice(Engines(), p.first, p.count)),
+        ExpectRulesHold(PartOf(korvan_checks::Slice(Engines(), p.first, p.count)),
                         PieceCheck(p.count, p.clockwise), p.name);
     }
     EXPECT_EQ(next, 10482u);
@@ -555,13 +557,13 @@ TEST(KorvanEngines, CopiesAreOnePieceMovedMirroredOrTurned) {
         for (const Piece& p : pieces)
             if (p.kind == kind && !model)
                 model = &p;
-        std::vector<MeshVertex> first = korvan::Slice(Engines(), model->first, model->count);
+        std::vector<MeshVertex> first = korvan_checks::Slice(Engines(), model->first, model->count);
         std::vector<double> base = Offsets(first, model->cx, model->cz);
         for (const Piece& p : pieces) {
             if (p.kind != kind || &p == model)
                 continue;
             SCOPED_TRACE(p.name);
-            std::vector<MeshVertex> copy = korvan::Slice(Engines(), p.first, p.count);
+            std::vector<MeshVertex> copy = korvan_checks::Slice(Engines(), p.first, p.count);
             ASSERT_EQ(copy.size(), first.size());
             bool mirrored =
                 kind == intakeRing && (p.variant == mirroredAcrossBar || p.variant == mirroredInZ);
@@ -584,13 +586,13 @@ TEST(KorvanEngines, CopiesAreOnePieceMovedMirroredOrTurned) {
 }
 
 TEST(KorvanEngines, FirstAndLastTrianglesAndExtent) {
-    const korvan::SentPart& part = Engines();
+    const korvan_checks::SentPart& part = Engines();
     // The lower left cannon's last rear-face triangle (r13 c0 r0).
-    korvan::ExpectCorners(korvan::Slice(part, 10481, 1),
-                          {Plain(228.573, 67.4145, 51.9203, 0.001),
-                           Plain(228.149, 67.4145, 55.7443, 0.001),
-                           Plain(224.399, 67.4145, 55.7442, 0.001)},
-                          "last triangle");
+    korvan_checks::ExpectCorners(korvan_checks::Slice(part, 10481, 1),
+                                 {Plain(228.573, 67.4145, 51.9203, 0.001),
+                                  Plain(228.149, 67.4145, 55.7443, 0.001),
+                                  Plain(224.399, 67.4145, 55.7442, 0.001)},
+                                 "last triangle");
     float low[3] = {1e9f, 1e9f, 1e9f}, high[3] = {-1e9f, -1e9f, -1e9f};
     float lowS = 1e9f, highS = -1e9f;
     for (const MeshVertex& v : part.vertices) {
@@ -630,26 +632,26 @@ TEST(KorvanIntakes, CockpitWellAndDiscsSitWhereTheirFiguresPutThem) {
                                 {-17.8571, 310, -29.52},      {17.8571, 310, -29.52}};
     const int wellTriangles[8][3] = {{0, 1, 2}, {0, 2, 3}, {3, 2, 4}, {3, 4, 5},
                                      {5, 4, 6}, {5, 6, 7}, {7, 6, 8}, {7, 8, 9}};
-    korvan::ExpectCorners(korvan::Slice(Intakes(), 0, 8),
-                          Whole(well, wellTriangles, 8,
-                                {{0, 0, 0.6402, -0.768208},
-                                 {1, 0, 0.6402, -0.768208},
-                                 {2, 0, 0.632649, -0.774439},
-                                 {3, 0, 0.625036, -0.780596},
-                                 {4, 0, 0.417214, -0.908808},
-                                 {5, 0, 0.179972, -0.983672},
-                                 {6, 0, -0.367131, -0.930169},
-                                 {7, 0, -0.673599, -0.739097},
-                                 {8, 0, -0.872814, -0.488052},
-                                 {9, 0, -0.872814, -0.488052}}),
-                          "cockpit well");
+    korvan_checks::ExpectCorners(korvan_checks::Slice(Intakes(), 0, 8),
+                                 Whole(well, wellTriangles, 8,
+                                       {{0, 0, 0.6402, -0.768208},
+                                        {1, 0, 0.6402, -0.768208},
+                                        {2, 0, 0.632649, -0.774439},
+                                        {3, 0, 0.625036, -0.780596},
+                                        {4, 0, 0.417214, -0.908808},
+                                        {5, 0, 0.179972, -0.983672},
+                                        {6, 0, -0.367131, -0.930169},
+                                        {7, 0, -0.673599, -0.739097},
+                                        {8, 0, -0.872814, -0.488052},
+                                        {9, 0, -0.872814, -0.488052}}),
+                                 "cockpit well");
 
     for (const Piece& d : discs) {
         SCOPED_TRACE(d.name);
-        std::vector<MeshVertex> disc = korvan::Slice(Intakes(), d.first, d.count);
+        std::vector<MeshVertex> disc = korvan_checks::Slice(Intakes(), d.first, d.count);
         ASSERT_EQ(disc.size(), 108u);
         // (c0 r1 c1): the core point toward -x, the rim's column 1, the core's.
-        korvan::ExpectCorners(
+        korvan_checks::ExpectCorners(
             std::vector<MeshVertex>(disc.begin(), disc.begin() + 3),
             {Ring(d, 1, 148.549, 0, 0), Ring(d, 1, 148.549, 21.9188, 1), Ring(d, 1, 148.549, 0, 1)},
             "first triangle");
@@ -657,7 +659,7 @@ TEST(KorvanIntakes, CockpitWellAndDiscsSitWhereTheirFiguresPutThem) {
         for (int m = 0; m < 18; ++m)
             for (double r : {0.0, 21.9188}) {
                 Corner c = Ring(d, 1, 148.549, r, m);
-                EXPECT_TRUE(korvan::Sends(disc, c)) << "r " << r << " column " << m;
+                EXPECT_TRUE(korvan_checks::Sends(disc, c)) << "r " << r << " column " << m;
             }
         for (size_t k = 0; k < 36; ++k) {
             bool backward = k == 2 || k == 7 || k == 14 || k == 19 || k == 26 || k == 31;

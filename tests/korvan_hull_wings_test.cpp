@@ -19,7 +19,7 @@ namespace {
 struct Builder {
     void (*draw)();
     Builder(void (*routine)()) : draw(routine) {}
-    MeshPart operator()() const { return korvan::AsMeshPart(korvan::Sent(draw)); }
+    MeshPart operator()() const { return korvan_checks::AsMeshPart(korvan_checks::Sent(draw)); }
 };
 typedef std::array<float, 3> Point;
 
@@ -479,8 +479,8 @@ TEST(KorvanHull, PanelsMeetAtTheSamePoints) {
     // the keel on the centre line: no gap where they meet the panels.
     std::set<Point> hull = sides;
     hull.insert(bottom.begin(), bottom.end());
-    for (const Point& p :
-         DistinctPoints(korvan::AsMeshPart(korvan::Sent(DrawKorvanIntakesAndCockpitWell))))
+    for (const Point& p : DistinctPoints(
+             korvan_checks::AsMeshPart(korvan_checks::Sent(DrawKorvanIntakesAndCockpitWell))))
         if (p[1] >= 185 && p[1] <= 310 && p[2] < -19) {
             std::string label = HullLabel(p.data());
             EXPECT_EQ(label[0], 'T') << "well point at y " << p[1];

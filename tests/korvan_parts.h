@@ -16,7 +16,7 @@
 #include "models/mesh.h"
 #include "tests/fakegl/fakegl.h"
 
-namespace korvan {
+namespace korvan_checks {
 
 // ------------------------------------------------------------ the stream
 
@@ -628,4 +628,4 @@ inline const PartRow& Row(void (*draw)()) {
     return KorvanParts()[0];
 }
 
-} // namespace korvan
+} // namespace korvan_checks
