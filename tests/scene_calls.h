@@ -236,7 +236,7 @@ inline void RestoreFilm(const FilmSnapshot& s) {
 // The Korvan and its four plumes in the order the flag names, as the
 // assembly draws them from the particle state of the moment.
 inline CallList KorvanWithPlumes(bool plumesFirst) {
-    static const CallList ship = Capture(DrawKorvan);
+    CallList ship = Capture(DrawKorvan);
     CallList plumes = Capture(DrawKorvanExhaust);
     CallList both = plumesFirst ? plumes : ship;
     Append(both, plumesFirst ? ship : plumes);

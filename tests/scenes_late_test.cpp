@@ -312,8 +312,7 @@ CallList BoltPair(float offset) {
 }
 
 CallList Dromid() {
-    static const CallList dromid = Capture(DrawDromid);
-    return dromid;
+    return Capture(DrawDromid);
 }
 
 CallList Quad(float halfWidth, float halfHeight, QuadNormal normal) {
@@ -514,6 +513,7 @@ TEST_F(LateScenes, DogfightFramesCallForCall) {
     // 7319; Dromid 1 is gone from 7310 and explodes from 7311.
     const std::vector<DogfightCase> cases = {
         {7150, 0, 0, 0},       // first frame, nothing fired yet
+        {7160, 0, 200, 50},    // both Dromids have begun to fire
         {7261, 100, 150, 100}, // the first volley shows
         {7275, 50, 850, 800},  // the Korvan fires again
         {7310, 300, 0, 0},     // Dromid 1 is hit: neither it nor the burst shows
