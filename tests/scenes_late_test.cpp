@@ -78,9 +78,11 @@ TEST_F(LateScenes, BoltFiringRule) {
     } cases[] = {
         {6720, 0, 0, 0, 0},       // lower bound is strict: no firing, never fired
         {6725, 300, 0, 50, 6725}, // firing resets and moves in the same frame
-        {6726, 50, 6725, 100, 6725}, {6774, 50, 6725, 100, 6725}, // 49 ticks after: still moving
-        {6776, 50, 6725, 50, 6725},                               // over 50 ticks after: stops
-        {7150, 10, 6725, 10, 6725},                               // upper bound is strict
+        {6726, 50, 6725, 100, 6725},
+        {6774, 50, 6725, 100, 6725},    // 49 ticks after: still moving
+        {7175, 1250, 7125, 1250, 7125}, // 50 ticks after the last firing: stopped
+        {6776, 50, 6725, 50, 6725},     // over 50 ticks after: stops
+        {7150, 10, 6725, 10, 6725},     // upper bound is strict
     };
     for (const Case& c : cases) {
         animationState.tick = c.tick;
@@ -274,7 +276,7 @@ namespace {
 
 TEST_F(LateScenes, ASecondRepaintAdvancesThePerFrameValuesAgain) {
     StartBefore(6730);
-    Step();  // tick 6730
+    Step(); // tick 6730
     // As if Dromid 1 had fired at 6725 and flown five frames since.
     animationState.chaseDromid1BoltFireTick = 6725;
     animationState.chaseDromid1BoltOffset = 250;
@@ -291,7 +293,7 @@ TEST_F(LateScenes, ASecondRepaintAdvancesThePerFrameValuesAgain) {
     EXPECT_EQ(animationState.creditsWhiteAlpha, (float)((double)white - 0.02));
 }
 
-}  // namespace
+} // namespace
 
 // Whole frames of scenes 7 to 10, call for call, at the ticks that matter.
 namespace {
@@ -547,17 +549,17 @@ CallList ExpectedDuel(const DuelCase& c) {
         const float scale = 80.0f + 3.0f * (tick - 7531);
         Append(e, {C("glPushMatrix"), C("glTranslatef", {0, -20, 0})});
         Append(e, Capture(DrawExplosionParticles));
-        Append(e, {C("glPopMatrix"), C("glEnable", {GL_TEXTURE_2D}),
-                   C("glDisable", {GL_LIGHTING}), C("glEnable", {GL_BLEND}), C("glPushMatrix"),
-                   C("glRotatef", {-75, 1, 0, 0}), C("glRotatef", {s.cloudSpin * 4.0, 0, 0, 1}),
-                   C("glScalef", {scale, scale, scale}), C("glCallList", {(double)plomienTex}),
-                   C("glColor4f", {1, 1, 1, 0.6f})});
+        Append(e,
+               {C("glPopMatrix"), C("glEnable", {GL_TEXTURE_2D}), C("glDisable", {GL_LIGHTING}),
+                C("glEnable", {GL_BLEND}), C("glPushMatrix"), C("glRotatef", {-75, 1, 0, 0}),
+                C("glRotatef", {s.cloudSpin * 4.0, 0, 0, 1}), C("glScalef", {scale, scale, scale}),
+                C("glCallList", {(double)plomienTex}), C("glColor4f", {1, 1, 1, 0.6f})});
         Append(e, Quad(1, 1, quadNormalNegZ));
         const double scaleB = Single(scale * 1.01);
         Append(e, {C("glPopMatrix"), C("glPushMatrix"), C("glTranslatef", {0, 0, 10}),
                    C("glRotatef", {-75, 1, 0, 0}), C("glRotatef", {-s.cloudSpin * 4.0, 0, 0, 1}),
-                   C("glScalef", {scaleB, scaleB, scaleB}),
-                   C("glCallList", {(double)plomienTex}), C("glColor4f", {1, 1, 1, 0.6f})});
+                   C("glScalef", {scaleB, scaleB, scaleB}), C("glCallList", {(double)plomienTex}),
+                   C("glColor4f", {1, 1, 1, 0.6f})});
         Append(e, Quad(1, 1, quadNormalNegZ));
         Append(e, {C("glPopMatrix"), C("glDisable", {GL_BLEND}), C("glEnable", {GL_LIGHTING}),
                    C("glDisable", {GL_TEXTURE_2D})});

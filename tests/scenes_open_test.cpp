@@ -264,7 +264,7 @@ TEST(SunScenes, KorvanPassesNoseFirstAtFortyFiveDegrees) {
     CallList expected = Capture(DrawSunFlareScene);
     Append(expected, {C("glPushMatrix"), C("glTranslated", {-1700, -2900, -2700}),
                       C("glTranslatef", {approach, 0, approach}), C("glRotatef", {45, 0, 1, 0})});
-    animationState.korvanYaw = 45; // the plumes undo the ship's turn
+    animationState.korvanYaw = 45;             // the plumes undo the ship's turn
     Append(expected, KorvanWithPlumes(false)); // the ship, then its glow over it
     expected.push_back(C("glPopMatrix"));
     RestoreFilm(before);
@@ -294,10 +294,9 @@ TEST(AsteroidScene, RockAndKorvanPlacement) {
         // The rock is still whole before tick 6498; the Korvan's plumes lie
         // under the ship.
         const FilmSnapshot before = SaveFilm();
-        CallList expected = {C("glPushMatrix"), C("glTranslated", {5000, -80, 3750}),
-                             C("glRotated", {160, 0, 1, 0}),
-                             C("glRotatef", {c.objectPitch, 1, 0, 0}),
-                             C("glRotatef", {c.objectYaw, 0, 1, 0})};
+        CallList expected = {
+            C("glPushMatrix"), C("glTranslated", {5000, -80, 3750}), C("glRotated", {160, 0, 1, 0}),
+            C("glRotatef", {c.objectPitch, 1, 0, 0}), C("glRotatef", {c.objectYaw, 0, 1, 0})};
         Append(expected, Capture(DrawAsteroidWithSign));
         Append(expected, {C("glPopMatrix"), C("glPushMatrix"),
                           C("glTranslated", {-800, -2600, -1000}), C("glRotatef", {50, 0, 1, 0}),
