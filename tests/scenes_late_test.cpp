@@ -364,9 +364,7 @@ void CompareFrames(int firstDrawn, const std::vector<Case>& cases,
         }
         SCOPED_TRACE("tick " + std::to_string(t));
         const FilmSnapshot before = SaveFilm();
-        CallList expected = ExpectedFrame({});
-        CallList scene = expectScene(cases[next]);
-        expected.insert(expected.end() - 3, scene.begin(), scene.end());
+        const CallList expected = ExpectedFrame(expectScene(cases[next]));
         RestoreFilm(before);
 
         fakegl::Reset();
