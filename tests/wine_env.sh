@@ -10,8 +10,8 @@ wine_env() {
     local exe=$1 work=$2 at machine
     [ -f "$exe" ] || fail "no program $exe"
     # The PE header's offset is at byte 60; its machine field follows "PE\0\0".
-    at=$(od -An -tu4 -j60 -N4 "$exe" | tr -d ' ')
-    machine=$(od -An -tx2 -j$((at + 4)) -N2 "$exe" | tr -d ' ')
+    at=$(od -An -tu4 -j60 -N4 "$exe" 2>/dev/null | tr -d ' ') || at=0
+    machine=$(od -An -tx2 -j$((${at:-0} + 4)) -N2 "$exe" 2>/dev/null | tr -d ' ') || machine=
     case $machine in
     014c)
         arch=i686
