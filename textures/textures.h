@@ -46,14 +46,18 @@ struct BitmapInfoHeader {
 static_assert(sizeof(BitmapInfoHeader) == 40, "the info header is 40 bytes in the file");
 
 // Reads a bitmap file's info block and pixel block into two malloc'ed blocks,
-// as stored. Returns the pixel block and sets *info, or returns null (with
-// *info null and nothing left allocated) when the file cannot be opened, is
-// not a bitmap, or holds less than its headers declare. The caller frees both.
+// as stored, whatever the bit depth or compression. The pixel block is
+// biSizeImage bytes, or, when that is 0, the padded rows at the declared
+// depth. Returns the pixel block and sets *info, or returns null (with *info
+// null and nothing left allocated) when the file cannot be opened, is not a
+// bitmap, or holds less than its headers declare. The caller frees both.
 unsigned char* LoadBitmapFile(const char* path, BitmapInfoHeader** info);
 
 // A new calloc'ed image of red, green, blue pixels in rows padded to 4 bytes,
 // in the stored row order. A file that is not 24-bit uncompressed gives an
-// all-black image of its size. Null when the image cannot be allocated.
+// all-black image of its size, up to a fixed limit of 64 MiB. Null for a
+// top-down or empty image, for a 24-bit block that does not hold its rows,
+// and when the image cannot be allocated.
 unsigned char* SwapRedBlue(const BitmapInfoHeader* info, const unsigned char* bits);
 
 // Load one bitmap into the current texture, no display list: one row or one

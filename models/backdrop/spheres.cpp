@@ -5,6 +5,8 @@
 #include "models/backdrop/geodesic.h"
 #include "models/meshkit.h"
 
+using namespace backdrop;
+
 // The unit geodesic sphere at one radius. Every value is taken to six digits
 // from its own unrounded value, never from another radius's decimals. Facing
 // inward, each triangle swaps its first two corners and its normals turn

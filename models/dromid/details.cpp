@@ -4,6 +4,8 @@
 
 #include "models/dromid/detail_shapes.h"
 
+using namespace dromid;
+
 namespace {
 
 // A twelve-sided prism along z, open at one end.

@@ -4,6 +4,8 @@
 #include "models/dromid/hull_sections.h"
 #include "models/meshkit.h"
 
+using namespace dromid;
+
 // Faces of one piece meeting at less than this shade as one surface. The
 // hull's faces meet either below 33 degrees or at 41.93 degrees and more, so
 // any crease between the two gives the same normals.

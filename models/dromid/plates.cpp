@@ -5,6 +5,8 @@
 
 #include "models/dromid/detail_shapes.h"
 
+using namespace dromid;
+
 namespace {
 
 // The plate at -x. Capitals lie on the outer face, small letters are their

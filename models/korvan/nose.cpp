@@ -5,6 +5,8 @@
 
 #include "models/korvan/plain_part.h"
 
+using namespace korvan;
+
 // The nose: one outline lofted through 13 stations, with points merged where
 // the surface is nearly flat; then the canopy frame hoop and the nose plate.
 namespace {
