@@ -94,16 +94,16 @@ const char* const bandSteps[15] = {
     "",
 };
 
-// Which corner groups are faceted, each corner keeping its own face's
-// normal, instead of sharing one: per ring from the top pole, one token per
-// meridian naming the projections of the faceted groups at that point (X and
-// x for +x and -x, Y y, Z z), '.' for none, '-' where the ring has no point.
-// Only points where two or more projections meet have them. No rule over the
-// shape picks them (one smooth group here folds 87 degrees while
-// faceted ones part faces 0.4 degrees apart), so the tokens were fixed once by
-// a search over the groups: 226 faceted groups of 617 corners, at every
-// height and on every side, giving 1,143 distinct vertices and the rock's
-// measured crease and normal-angle figures.
+// Which corner groups are faceted, each corner keeping its own face's normal
+// instead of sharing one. Per ring from the top pole, one token per meridian
+// names the projections of the faceted groups at that point (X and x for +x
+// and -x, Y y, Z z); '.' is none, '-' a ring without a point there. Only
+// points where two or more projections meet have them. No rule over the shape
+// gives them (a smooth group here folds 87 degrees, faceted ones part faces
+// 0.4 degrees apart), so the tokens were fixed once by a search over the
+// groups: 226 faceted groups of 617 corners scattered over every height and
+// side, 1,143 distinct vertices, and the rock's crease and normal-angle
+// figures.
 const char* const facetedGroups[17] = {
     ".",
     "- - - - . . . - - - - - . - - - - - . - - - Y XY Y . - - Y - - -",
