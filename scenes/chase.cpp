@@ -7,6 +7,7 @@
 #include "models/korvan/korvan.h"
 #include "scenes/bolts.h"
 #include "scenes/frame.h"
+#include "shell/single_precision.h"
 #include "shell/timeline.h"
 
 void AdvanceBolt(float& boltOffset, int& boltFireTick, int fireAfter, int fireBefore, int period) {
@@ -16,7 +17,7 @@ void AdvanceBolt(float& boltOffset, int& boltFireTick, int fireAfter, int fireBe
         boltFireTick = tick;
     }
     if (tick < boltFireTick + 50)
-        boltOffset = (float)((double)boltOffset + 50.0);
+        Accumulate(boltOffset, 50.0);
 }
 
 // One open six-sided tube, 100 long along +z. Without a quadric there is
@@ -34,11 +35,6 @@ void DrawBoltPair(float boltOffset) {
     glTranslatef(-4.5f, 0, 0);
     DrawBolt();
     glPopMatrix();
-}
-
-// Sway and roll values are set anew from the tick in every frame.
-static float Wave(double (*f)(double), double t, double period, double amplitude) {
-    return (float)(f(t / period) * amplitude);
 }
 
 static void DrawChaseDromid(double x, double y, double z, float sideX, float roll, float pitch,

@@ -7,15 +7,8 @@
 #include "scenes/bolts.h"
 #include "scenes/frame.h"
 #include "scenes/particles.h"
+#include "shell/single_precision.h"
 #include "shell/timeline.h"
-
-static float Wave(double (*f)(double), double t, double period, double amplitude) {
-    return (float)(f(t / period) * amplitude);
-}
-
-static void Accumulate(float& field, double step) {
-    field = (float)((double)field + step);
-}
 
 // Four bolts along the Korvan's wingtip cannons, from their rear ends.
 static void DrawKorvanVolley(float boltOffset) {

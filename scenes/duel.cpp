@@ -4,12 +4,9 @@
 #include "models/korvan/korvan.h"
 #include "scenes/frame.h"
 #include "scenes/particles.h"
+#include "shell/single_precision.h"
 #include "shell/timeline.h"
 #include "textures/textures.h"
-
-static void Accumulate(float& field, double step) {
-    field = (float)((double)field + step);
-}
 
 static void DrawFlameRing(float turn, float scale) {
     glRotatef(-75, 1, 0, 0);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "scenes/particles.h"
+#include "shell/single_precision.h"
 
 AnimationState InitialAnimationState() {
     AnimationState s = {};
@@ -14,13 +15,6 @@ AnimationState InitialAnimationState() {
 
 AnimationState animationState = InitialAnimationState();
 
-// Each float update is done in double from the stored single value and
-// rounded once when stored. Constants written as (double)Nf enter at their
-// single-precision value; plain literals enter as doubles.
-static void Add(float& field, double constant) {
-    field = (float)((double)field + constant);
-}
-
 static void SetCameraPosition(AnimationState& s, float x, float y, float z) {
     s.cameraX = x;
     s.cameraY = y;
@@ -31,11 +25,11 @@ static void FlyThrough(AnimationState& s) {
     const double k = (double)0.017453292f;
     double h = (double)s.cameraYaw - 90.0;
     s.cameraHeading = (float)h;
-    s.cameraX = (float)((double)s.cameraX - std::sin(h * k) * 7.5);
-    s.cameraZ = (float)((double)s.cameraZ - std::cos((double)s.cameraHeading * k) * 7.5);
-    Add(s.cameraY, -6.5);
-    Add(s.cameraYaw, (double)0.35f);
-    Add(s.cameraPitch, -(double)0.15f);
+    Accumulate(s.cameraX, -(std::sin(h * k) * 7.5));
+    Accumulate(s.cameraZ, -(std::cos((double)s.cameraHeading * k) * 7.5));
+    Accumulate(s.cameraY, -6.5);
+    Accumulate(s.cameraYaw, (double)0.35f);
+    Accumulate(s.cameraPitch, -(double)0.15f);
 }
 
 bool AdvanceTimeline() {
@@ -45,51 +39,47 @@ bool AdvanceTimeline() {
     const int t = s.tick;
 
     // The wrap tests look at the unrounded sums.
-    double spin = (double)s.cloudSpin - (double)0.1f;
-    s.cloudSpin = (float)spin;
-    if (spin < 0)
+    if (Accumulate(s.cloudSpin, -(double)0.1f) < 0)
         s.cloudSpin = 360;
-    spin = (double)s.planetSpin + (double)0.03f;
-    s.planetSpin = (float)spin;
-    if (spin > 360)
+    if (Accumulate(s.planetSpin, (double)0.03f) > 360)
         s.planetSpin = 0;
 
     if (t < 139) {
-        Add(s.approach, 10.0);
-        Add(s.splashAlpha, 0.006);
+        Accumulate(s.approach, 10.0);
+        Accumulate(s.splashAlpha, 0.006);
     }
     if (289 < t && t < 500) {
         if (s.splashAlpha > 0)
-            Add(s.splashAlpha, -0.005);
+            Accumulate(s.splashAlpha, -0.005);
     }
     if (500 < t && t < 1000) {
         s.sceneIndex = 1;
         if (500 < t && t < 600 && s.splashAlpha < 1)
-            Add(s.splashAlpha, 0.01);
+            Accumulate(s.splashAlpha, 0.01);
         if (700 < t && t < 1000 && s.splashAlpha > 0)
-            Add(s.splashAlpha, -0.005);
+            Accumulate(s.splashAlpha, -0.005);
     }
     if (1000 < t && t < 1500) {
         s.sceneIndex = 2;
         if (1000 < t && t < 1250)
-            Add(s.titleDepth, -2.3);
+            Accumulate(s.titleDepth, -2.3);
         if (1250 < t && t < 1350)
-            Add(s.objectYaw, -0.5);
+            Accumulate(s.objectYaw, -0.5);
         if (1350 < t && t < 1400)
-            Add(s.titleDepth, 2.0);
+            Accumulate(s.titleDepth, 2.0);
         if (1400 < t && t < 1500)
-            Add(s.titleDepth, -50.0);
+            Accumulate(s.titleDepth, -50.0);
     }
     if (1500 < t && t < 5300) {
         s.sceneIndex = 3;
-        Add(s.approach, 0.2);
+        Accumulate(s.approach, 0.2);
     }
     if (5300 < t && t < 6250) {
         s.sceneIndex = 4;
         s.approach = 0;
         if (5300 < t && t < 5500) {
-            Add(s.cameraPitch, (double)0.2f);
-            Add(s.cameraYaw, (double)0.18f);
+            Accumulate(s.cameraPitch, (double)0.2f);
+            Accumulate(s.cameraYaw, (double)0.18f);
             s.cameraHeading = s.cameraYaw;
         }
         if (5500 < t && t < 5970)
@@ -97,9 +87,9 @@ bool AdvanceTimeline() {
     }
     if (6250 < t && t < 6400) {
         s.sceneIndex = 5;
-        Add(s.approach, (double)40.0f);
-        Add(s.cameraYaw, 0.2);
-        Add(s.cameraPitch, 0.15);
+        Accumulate(s.approach, (double)40.0f);
+        Accumulate(s.cameraYaw, 0.2);
+        Accumulate(s.cameraPitch, 0.15);
     }
     if (t == 6400) {
         s.sceneIndex = 6;
@@ -111,9 +101,9 @@ bool AdvanceTimeline() {
         s.objectPitch = 0;
     }
     if (6400 < t && t < 6700) {
-        s.objectPitch = (float)(std::sin((double)(t - 6400) / 30.0) * 8.0);
-        s.objectYaw = (float)(std::cos((double)(t - 6400) / 35.0) * 8.0);
-        Add(s.approach, (double)80.0f);
+        s.objectPitch = Wave(std::sin, (double)(t - 6400), 30, 8);
+        s.objectYaw = Wave(std::cos, (double)(t - 6400), 35, 8);
+        Accumulate(s.approach, (double)80.0f);
     }
     if (t == 6700) {
         s.sceneIndex = 7;
@@ -124,17 +114,17 @@ bool AdvanceTimeline() {
         s.korvanRoll = 0;
     }
     if (6750 < t && t < 6900)
-        Add(s.cameraYaw, 0.25);
+        Accumulate(s.cameraYaw, 0.25);
     if (6700 < t && t < 7150) {
-        Add(s.chaseDriftX, 20.0);
-        Add(s.chaseDriftY, 16.0);
-        Add(s.chaseDriftZ, 20.0);
-        Add(s.cameraX, 20.0);
-        Add(s.cameraY, 16.0);
-        Add(s.cameraZ, 20.0);
+        Accumulate(s.chaseDriftX, 20.0);
+        Accumulate(s.chaseDriftY, 16.0);
+        Accumulate(s.chaseDriftZ, 20.0);
+        Accumulate(s.cameraX, 20.0);
+        Accumulate(s.cameraY, 16.0);
+        Accumulate(s.cameraZ, 20.0);
         if (7100 < t && t < 7150) {
-            Add(s.korvanRoll, 4.0);
-            Add(s.approach, 2.0);
+            Accumulate(s.korvanRoll, 4.0);
+            Accumulate(s.approach, 2.0);
         }
     }
     if (t == 7150) {
@@ -149,8 +139,7 @@ bool AdvanceTimeline() {
         double swing = std::sin((double)(t - 7150) / 25.0) * 35.0;
         s.korvanRoll = (float)(std::exp((double)(7150 - t) / 200.0) * swing);
         if (7150 < t && t < 7250)
-            s.cameraYaw =
-                (float)(std::sin((double)(t - 7150) / 31.83) * 1.47 + (double)s.cameraYaw);
+            Accumulate(s.cameraYaw, std::sin((double)(t - 7150) / 31.83) * 1.47);
         if (7200 < t && t < 7405) {
             double wave = std::sin((double)(t - 7200) / 190.98593);
             s.approach = (float)(wave * 450.0);
