@@ -10,6 +10,9 @@
 #include "shell/single_precision.h"
 #include "shell/timeline.h"
 
+// The Dromids' firing window opens after this tick.
+const int chaseFireAfterTick = 6720;
+
 void AdvanceBolt(float& boltOffset, int& boltFireTick, int fireAfter, int fireBefore, int period) {
     const int tick = animationState.tick;
     if (fireAfter < tick && tick < fireBefore && tick % period == 0) {
@@ -55,9 +58,11 @@ static void DrawChaseDromid(double x, double y, double z, float sideX, float rol
 
 void DrawChaseScene() {
     AnimationState& s = animationState;
-    AdvanceBolt(s.chaseDromid1BoltOffset, s.chaseDromid1BoltFireTick, 6720, 7150, 25);
-    AdvanceBolt(s.chaseDromid2BoltOffset, s.chaseDromid2BoltFireTick, 6720, 7150, 20);
-    const double t = (double)(s.tick - 6700);
+    AdvanceBolt(s.chaseDromid1BoltOffset, s.chaseDromid1BoltFireTick, chaseFireAfterTick,
+                dogfightFirstTick, 25);
+    AdvanceBolt(s.chaseDromid2BoltOffset, s.chaseDromid2BoltFireTick, chaseFireAfterTick,
+                dogfightFirstTick, 20);
+    const double t = (double)(s.tick - chaseFirstTick);
 
     glPushMatrix();
     glTranslated(3950, -70, 1900);
