@@ -68,8 +68,8 @@ extern AnimationState animationState;
 // The start values, as the record holds them before the first tick.
 AnimationState InitialAnimationState();
 
-// Where the scenes hand over. Scenes 0 to 4 end on their last tick; scenes 6
-// to 10 are set up on their first, and scene 5 ends on the tick before 6's.
+// Where the scenes hand over. Scenes 1 to 5 begin on the tick after the last
+// tick of the scene before; scenes 6 to 10 are set up on their first tick.
 const int splash1LastTick = 500;
 const int splash2LastTick = 1000;
 const int titleGlowLastTick = 1500;
