@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "models/dromid/dromid.h"
+#include "scenes/bolts.h"
 #include "scenes/frame.h"
 #include "shell/timeline.h"
 #include "tests/fakegl/fakegl.h"

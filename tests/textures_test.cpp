@@ -10,6 +10,7 @@
 
 #include "tests/bitmap_fixture.h"
 #include "tests/fakegl/fakegl.h"
+#include "textures/bitmap.h"
 #include "textures/textures.h"
 
 namespace {

@@ -6,7 +6,7 @@
 // holds all the rows it reads. The one allocation the file does not back, the
 // black image of a compressed or indexed file, is capped by
 // maxBlackImageBytes. A file that fails a check fails like a missing one.
-#include "textures/textures.h"
+#include "textures/bitmap.h"
 
 #include <cstdio>
 #include <cstdlib>
