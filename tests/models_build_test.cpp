@@ -36,7 +36,8 @@ struct PartRow {
     MeshPart (*build)();
 };
 
-#define PART(name) {"Draw" #name, Draw##name, Build##name}
+#define PART(name)                                                                                 \
+    { "Draw" #name, Draw##name, Build##name }
 
 const PartRow parts[] = {
     PART(KorvanHullSideLeft),
