@@ -15,8 +15,8 @@ const int windowHeight = 500;
 
 // The entry point's work: builds the meshes (BuildModels), registers the
 // class, creates, shows and paints the window (tick 0), and runs the message
-// loop. Returns the exit code, 0 also
-// when the class or the window cannot be made.
+// loop. Returns the exit code, 0 also when the class or the window cannot be
+// made.
 int FilmMain(InstanceHandle instance);
 
 // FilmMain up to the message loop, for hosts that drive the messages
