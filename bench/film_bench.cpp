@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "bench/capture.h"
+#include "models/models.h"
 #include "platform/offscreen/offscreen_host.h"
 #include "shell/timeline.h"
 
@@ -36,7 +37,7 @@ const double tickMs = 20;
 const int replayRounds = 7;
 
 // Set before any other static initialiser of this program runs, so that the
-// time to main is the film's own start-up: its meshes are built then.
+// start-up counts from the process's start.
 double processStartTime;
 __attribute__((constructor(101))) void MarkProcessStart() {
     processStartTime = SteadySeconds();
@@ -253,7 +254,6 @@ void PrintBounds(const std::vector<Bound>& bounds) {
 } // namespace
 
 int main(int argc, char** argv) {
-    const double mainTime = SteadySeconds();
     int width = 700, height = 500;
     const char* csvPath = "film_bench.csv";
     // The busiest frames: the title logo's sixteen copies close up, the
@@ -288,6 +288,9 @@ int main(int argc, char** argv) {
     }
 
     const std::string startLoad = LoadAverage();
+    // The window would build them; built here first, they are timed alone.
+    const double buildStart = SteadySeconds();
+    BuildModels();
     const double openStart = SteadySeconds();
     if (!OffscreenOpen(width, height)) {
         std::fprintf(stderr, "film_bench: no OSMesa context for a %dx%d picture\n", width, height);
@@ -349,7 +352,7 @@ int main(int argc, char** argv) {
         played += std::max(f.ms, tickMs);
     std::printf("\nstart-up %.0f ms: meshes %.0f ms, context %.0f ms, texture lists %.0f ms, first "
                 "frame %.0f ms\n",
-                (openEnd - processStartTime) * 1000, (mainTime - processStartTime) * 1000,
+                (openEnd - processStartTime) * 1000, (openStart - buildStart) * 1000,
                 (firstGenListsTime - openStart) * 1000, (firstClearTime - firstGenListsTime) * 1000,
                 (openEnd - firstClearTime) * 1000);
     PrintSceneTable(frames);

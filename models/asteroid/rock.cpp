@@ -340,9 +340,3 @@ MeshPart BuildAsteroidRock() {
     }
     return part;
 }
-
-static const MeshPart asteroidRockData = BuildAsteroidRock();
-
-void DrawAsteroidRock() {
-    DrawMeshPart(asteroidRockData);
-}

@@ -133,14 +133,3 @@ MeshPart BuildSignBoard() {
     part.vertices = {upperPosX, lowerPosX, upperNegX, lowerNegX, upperNegX, lowerPosX};
     return part;
 }
-
-static const MeshPart signPostData = BuildSignPost();
-static const MeshPart signBoardData = BuildSignBoard();
-
-void DrawSignPost() {
-    DrawMeshPart(signPostData);
-}
-
-void DrawSignBoard() {
-    DrawMeshPart(signBoardData);
-}

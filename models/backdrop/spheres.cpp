@@ -49,19 +49,3 @@ MeshPart BuildCloudShell() {
     AppendGeodesicSphere(part, 1100, false);
     return part;
 }
-
-static const MeshPart skySphereData = BuildSkySphere();
-static const MeshPart planetData = BuildPlanet();
-static const MeshPart cloudShellData = BuildCloudShell();
-
-void DrawSkySphere() {
-    DrawMeshPart(skySphereData);
-}
-
-void DrawPlanet() {
-    DrawMeshPart(planetData);
-}
-
-void DrawCloudShell() {
-    DrawMeshPart(cloudShellData);
-}

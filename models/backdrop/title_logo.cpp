@@ -167,9 +167,3 @@ MeshPart BuildTitleLogo() {
     AppendRounded(part, corners);
     return part;
 }
-
-static const MeshPart titleLogoData = BuildTitleLogo();
-
-void DrawTitleLogo() {
-    DrawMeshPart(titleLogoData);
-}

@@ -83,9 +83,3 @@ MeshPart BuildDromidDarkDetails() {
     AppendCreaseSmoothedExact(part, triangles, 35);
     return part;
 }
-
-static const MeshPart dromidDarkDetailsData = BuildDromidDarkDetails();
-
-void DrawDromidDarkDetails() {
-    DrawMeshPart(dromidDarkDetailsData);
-}

@@ -39,9 +39,3 @@ MeshPart BuildDromidHull() {
     append(BuildDromidHullWingSection());
     return hull;
 }
-
-static const MeshPart dromidHullData = BuildDromidHull();
-
-void DrawDromidHull() {
-    DrawMeshPart(dromidHullData);
-}

@@ -303,9 +303,3 @@ MeshPart BuildDromidCockpitInterior() {
     AppendCreaseSmoothedExact(part, out, 35);
     return part;
 }
-
-static const MeshPart dromidCockpitInteriorData = BuildDromidCockpitInterior();
-
-void DrawDromidCockpitInterior() {
-    DrawMeshPart(dromidCockpitInteriorData);
-}

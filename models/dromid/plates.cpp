@@ -95,9 +95,3 @@ MeshPart BuildDromidOrangePlates() {
     }
     return part;
 }
-
-static const MeshPart dromidOrangePlatesData = BuildDromidOrangePlates();
-
-void DrawDromidOrangePlates() {
-    DrawMeshPart(dromidOrangePlatesData);
-}

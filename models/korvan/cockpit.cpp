@@ -181,29 +181,3 @@ MeshPart BuildKorvanDome() {
     AppendPlainTriangles(part, corners);
     return part;
 }
-
-static const MeshPart korvanPilotBodyData = BuildKorvanPilotBody();
-static const MeshPart korvanPilotHelmetData = BuildKorvanPilotHelmet();
-static const MeshPart korvanPilotVisorData = BuildKorvanPilotVisor();
-static const MeshPart korvanCanopyData = BuildKorvanCanopy();
-static const MeshPart korvanDomeData = BuildKorvanDome();
-
-void DrawKorvanPilotBody() {
-    DrawMeshPart(korvanPilotBodyData);
-}
-
-void DrawKorvanPilotHelmet() {
-    DrawMeshPart(korvanPilotHelmetData);
-}
-
-void DrawKorvanPilotVisor() {
-    DrawMeshPart(korvanPilotVisorData);
-}
-
-void DrawKorvanCanopy() {
-    DrawMeshPart(korvanCanopyData);
-}
-
-void DrawKorvanDome() {
-    DrawMeshPart(korvanDomeData);
-}

@@ -116,14 +116,3 @@ MeshPart BuildKorvanIntakesAndCockpitWell() {
     AppendIntakeDisc(part, lowerLeft);
     return part;
 }
-
-static const MeshPart korvanEnginesAndCannonsData = BuildKorvanEnginesAndCannons();
-static const MeshPart korvanIntakesAndCockpitWellData = BuildKorvanIntakesAndCockpitWell();
-
-void DrawKorvanEnginesAndCannons() {
-    DrawMeshPart(korvanEnginesAndCannonsData);
-}
-
-void DrawKorvanIntakesAndCockpitWell() {
-    DrawMeshPart(korvanIntakesAndCockpitWellData);
-}

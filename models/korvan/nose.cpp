@@ -202,14 +202,3 @@ MeshPart BuildKorvanCanopyHoopAndNosePlate() {
     AppendPlainTriangles(part, corners);
     return part;
 }
-
-static const MeshPart korvanNoseTipData = BuildKorvanNoseTip();
-static const MeshPart korvanCanopyHoopAndNosePlateData = BuildKorvanCanopyHoopAndNosePlate();
-
-void DrawKorvanNoseTip() {
-    DrawMeshPart(korvanNoseTipData);
-}
-
-void DrawKorvanCanopyHoopAndNosePlate() {
-    DrawMeshPart(korvanCanopyHoopAndNosePlateData);
-}
