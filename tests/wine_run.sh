@@ -104,10 +104,18 @@ echo "wine_run: $arch: 30 s in, the picture has $colours colours ($work/shot-ear
 # Help > About through the access keys, closed again with Enter: the menu and
 # the dialog come from the program's resources. Without a window manager the
 # keyboard focus is handed over by hand.
-timeout 30 xdotool windowfocus --sync "$window" || fail "cannot focus the window"
-xdotool key alt+h
-xdotool key a
-dialog=$(timeout 30 xdotool search --sync --onlyvisible --name "$about" 2>/dev/null | head -n 1) || true
+# Under load a key can reach Wine before the menu it opens is up, so the
+# keys are sent again, a few times, after Escape closes what opened.
+dialog=
+for _ in 1 2 3; do
+    timeout 30 xdotool windowfocus --sync "$window" || fail "cannot focus the window"
+    xdotool key alt+h
+    sleep 1
+    xdotool key a
+    dialog=$(timeout 20 xdotool search --sync --onlyvisible --name "$about" 2>/dev/null | head -n 1) || true
+    [ -z "$dialog" ] || break
+    xdotool key Escape Escape
+done
 [ -n "$dialog" ] || fail "Alt+H, A opened no About dialog"
 import -window root "$work/shot-about.png"
 timeout 30 xdotool windowfocus --sync "$dialog" || fail "cannot focus the About dialog"
