@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "models/meshkit.h"
+#include "models/vector_math.h"
 
 // The rock: a latitude-longitude sphere whose points are pushed region by
 // region into a lump, walked band by band from the top, textured by a box
@@ -126,10 +127,6 @@ const char* const facetedGroups[17] = {
 
 const double texelsPerUnit = 0.0127646;
 
-double Radians(double degrees) {
-    return degrees * M_PI / 180.0;
-}
-
 void BasePoint(int ring, int meridian, const Displacement& d, double p[3]) {
     double latitude = Radians(90.0 - 11.25 * ring);
     double longitude = Radians(11.25 * meridian);
@@ -175,22 +172,9 @@ bool Faceted(const Point& point, int row) {
 // 0.005 degrees apart, which would split one flat facet into two normals;
 // the nearest faces that are truly apart differ by 0.016 degrees.
 bool Coplanar(const double a[3], const double b[3]) {
-    double cross[3] = {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2],
-                       a[0] * b[1] - a[1] * b[0]};
-    return a[0] * b[0] + a[1] * b[1] + a[2] * b[2] > 0 &&
-           std::sqrt(cross[0] * cross[0] + cross[1] * cross[1] + cross[2] * cross[2]) < 1e-9;
-}
-
-void UnitCross(const double p0[3], const double p1[3], const double p2[3], double n[3]) {
-    double a[3], b[3];
-    for (int i = 0; i < 3; ++i)
-        a[i] = p1[i] - p0[i], b[i] = p2[i] - p0[i];
-    n[0] = a[1] * b[2] - a[2] * b[1];
-    n[1] = a[2] * b[0] - a[0] * b[2];
-    n[2] = a[0] * b[1] - a[1] * b[0];
-    double length = std::sqrt(n[0] * n[0] + n[1] * n[1] + n[2] * n[2]);
-    for (int i = 0; i < 3; ++i)
-        n[i] /= length;
+    double cross[3];
+    Cross(a, b, cross);
+    return a[0] * b[0] + a[1] * b[1] + a[2] * b[2] > 0 && Length(cross) < 1e-9;
 }
 
 // One row of the box projection, chosen by the face normal's largest axis.
@@ -315,7 +299,7 @@ MeshPart BuildAsteroidRock() {
     std::vector<double> planes(triangles * 3);
     for (size_t t = 0; t < triangles; ++t) {
         const Point* c = &corners[t * 3];
-        UnitCross(c[0].exact, c[1].exact, c[2].exact, &planes[t * 3]);
+        UnitFaceNormal(c[0].exact, c[1].exact, c[2].exact, &planes[t * 3]);
         for (int k = 0; k < 3; ++k)
             trianglesAt[(size_t)(c[k].ring * 32 + c[k].meridian)].push_back(t);
     }
@@ -334,9 +318,9 @@ MeshPart BuildAsteroidRock() {
             for (int i = 0; i < 3; ++i)
                 sum[i] += faces[u * 3 + i];
         }
-        double length = std::sqrt(sum[0] * sum[0] + sum[1] * sum[1] + sum[2] * sum[2]);
+        Normalize(sum);
         for (int i = 0; i < 3; ++i)
-            part.vertices[k].normal[i] = Round6(sum[i] / length);
+            part.vertices[k].normal[i] = Round6(sum[i]);
     }
     return part;
 }
