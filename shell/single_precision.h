@@ -6,7 +6,7 @@
 
 // Adds `step` to a stored single. The step keeps the precision its caller
 // gives it: (double)0.35f enters at its single value, 0.35 as the nearest
-// double. Returns the unrounded sum, for tests that must look at it.
+// double. Returns the unrounded sum, which the spin wraps compare.
 inline double Accumulate(float& field, double step) {
     double sum = (double)field + step;
     field = (float)sum;
