@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "textures/bitmap.h"
 #include "textures/textures.h"
 
 namespace {

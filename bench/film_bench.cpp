@@ -5,15 +5,17 @@
 // total, writes every tick's time as CSV, and measures the busiest frames
 // against the least the same geometry costs as client vertex arrays.
 //
-// With --desktop it then plays the film twice more, each in a process of its
-// own: offscreen again, each tick waiting for its due time on the 20 ms
-// timer as a window's timer would deliver it, and the desktop program's
-// timed twin under an X server of its own; and sets the three side by side.
+// With --desktop it then plays the film twice more as a window's timer
+// delivers it, each tick waiting for its due time on the 20 ms grid, each film
+// in a process of its own: the desktop program's timed twin under an X server
+// of the benchmark's own, and offscreen again at the desktop's picture size;
+// and sets the three side by side.
 #include <GL/gl.h>
 #include <limits.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -25,6 +27,7 @@
 
 #include "bench/capture.h"
 #include "bench/desktop_run.h"
+#include "models/models.h"
 #include "platform/offscreen/offscreen_host.h"
 #include "shell/timeline.h"
 
@@ -50,7 +53,7 @@ const double tickMs = 20;
 const int replayRounds = 7;
 
 // Set before any other static initialiser of this program runs, so that the
-// time to main is the film's own start-up: its meshes are built then.
+// start-up counts from the process's start.
 double processStartTime;
 __attribute__((constructor(101))) void MarkProcessStart() {
     processStartTime = SteadySeconds();
@@ -267,7 +270,7 @@ void PrintBounds(const std::vector<Bound>& bounds) {
 
 void SleepUntil(double seconds) {
     timespec t = {(time_t)seconds, (long)((seconds - (double)(time_t)seconds) * 1e9)};
-    while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &t, nullptr) != 0) {
+    while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &t, nullptr) == EINTR) {
     }
 }
 
@@ -505,7 +508,6 @@ std::string SiblingCsv(const std::string& path, const char* name) {
 } // namespace
 
 int main(int argc, char** argv) {
-    const double mainTime = SteadySeconds();
     // As the user had it: the offscreen host sets it for itself, and the
     // desktop program is to meet it as it would without this benchmark.
     const char* threadsAtStart = std::getenv("LP_NUM_THREADS");
@@ -552,6 +554,9 @@ int main(int argc, char** argv) {
     }
 
     const std::string startLoad = LoadAverage();
+    // The window would build them; built here first, they are timed alone.
+    const double buildStart = SteadySeconds();
+    BuildModels();
     const double openStart = SteadySeconds();
     if (!OffscreenOpen(width, height)) {
         std::fprintf(stderr, "film_bench: no OSMesa context for a %dx%d picture\n", width, height);
@@ -631,7 +636,7 @@ int main(int argc, char** argv) {
         played += std::max(f.ms, tickMs);
     std::printf("\nstart-up %.0f ms: meshes %.0f ms, context %.0f ms, texture lists %.0f ms, first "
                 "frame %.0f ms\n",
-                (openEnd - processStartTime) * 1000, (mainTime - processStartTime) * 1000,
+                (openEnd - processStartTime) * 1000, (openStart - buildStart) * 1000,
                 (firstGenListsTime - openStart) * 1000, (firstClearTime - firstGenListsTime) * 1000,
                 (openEnd - firstClearTime) * 1000);
     PrintSceneTable(frames);

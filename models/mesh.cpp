@@ -2,6 +2,8 @@
 
 #include <GL/gl.h>
 
+#include <cassert>
+
 MeshPart MeshHeader(float shininess, float specR, float specG, float specB, bool hasTexCoord) {
     MeshPart part = {};
     part.shininess = shininess;
@@ -23,6 +25,8 @@ MeshPart MeshHeader(float shininess, float specR, float specG, float specB, bool
 }
 
 void DrawMeshPart(const MeshPart& part) {
+    // Every part has triangles: an empty one is drawn before BuildModels().
+    assert(!part.vertices.empty());
     glColorMaterial(GL_FRONT_AND_BACK, GL_AMBIENT_AND_DIFFUSE);
     glMaterialf(GL_FRONT_AND_BACK, GL_SHININESS, part.shininess);
     const GLfloat specular[4] = {part.specular[0], part.specular[1], part.specular[2], 1.0f};

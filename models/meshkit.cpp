@@ -7,6 +7,8 @@
 #include <cstring>
 #include <unordered_map>
 
+#include "models/vector_math.h"
+
 float Round6(double v) {
     if (v == 0.0)
         return 0.0f;
@@ -19,20 +21,13 @@ float Round6(double v) {
 }
 
 void FaceNormal(const float p0[3], const float p1[3], const float p2[3], double n[3]) {
-    double a[3], b[3];
+    double a[3], b[3], c[3];
     for (int i = 0; i < 3; ++i) {
-        a[i] = (double)p1[i] - p0[i];
-        b[i] = (double)p2[i] - p0[i];
+        a[i] = p0[i];
+        b[i] = p1[i];
+        c[i] = p2[i];
     }
-    n[0] = a[1] * b[2] - a[2] * b[1];
-    n[1] = a[2] * b[0] - a[0] * b[2];
-    n[2] = a[0] * b[1] - a[1] * b[0];
-    double length = std::sqrt(n[0] * n[0] + n[1] * n[1] + n[2] * n[2]);
-    if (length > 0) {
-        n[0] /= length;
-        n[1] /= length;
-        n[2] /= length;
-    }
+    UnitFaceNormal(a, b, c, n);
 }
 
 namespace {
@@ -96,7 +91,7 @@ std::vector<double> SmoothNormalsByCorner(const std::vector<MeshVertex>& vertice
         for (int c = 0; c < 3; ++c) {
             const std::vector<double>& sum =
                 sums[KeyOf(groupOf(t * 3 + c), vertices[t * 3 + c].position)];
-            double length = std::sqrt(sum[0] * sum[0] + sum[1] * sum[1] + sum[2] * sum[2]);
+            double length = Length(sum.data());
             double* n = &normals[(t * 3 + c) * 3];
             if (length < 1e-9) {
                 for (int i = 0; i < 3; ++i)
@@ -174,7 +169,7 @@ std::vector<double> CreaseNormals(const std::vector<MeshVertex>& vertices, doubl
                 list.push_back(t);
         }
     }
-    const double limit = std::cos(creaseDegrees * M_PI / 180.0);
+    const double limit = std::cos(Radians(creaseDegrees));
     std::vector<double> normals(vertices.size() * 3);
     for (size_t t = 0; t < triangles; ++t) {
         const double* own = &faces[t * 3];
@@ -187,7 +182,7 @@ std::vector<double> CreaseNormals(const std::vector<MeshVertex>& vertices, doubl
                 for (int i = 0; i < 3; ++i)
                     sum[i] += other[i];
             }
-            double length = std::sqrt(sum[0] * sum[0] + sum[1] * sum[1] + sum[2] * sum[2]);
+            double length = Length(sum);
             double* n = &normals[(t * 3 + c) * 3];
             for (int i = 0; i < 3; ++i)
                 n[i] = length < 1e-9 ? own[i] : sum[i] / length;

@@ -1,5 +1,4 @@
 #include <GL/gl.h>
-#include <GL/glu.h>
 
 #include <cmath>
 
@@ -7,39 +6,11 @@
 #include "models/korvan/korvan.h"
 #include "scenes/bolts.h"
 #include "scenes/frame.h"
+#include "shell/single_precision.h"
 #include "shell/timeline.h"
 
-void AdvanceBolt(float& boltOffset, int& boltFireTick, int fireAfter, int fireBefore, int period) {
-    const int tick = animationState.tick;
-    if (fireAfter < tick && tick < fireBefore && tick % period == 0) {
-        boltOffset = 0;
-        boltFireTick = tick;
-    }
-    if (tick < boltFireTick + 50)
-        boltOffset = (float)((double)boltOffset + 50.0);
-}
-
-// One open six-sided tube, 100 long along +z. Without a quadric there is
-// nothing to draw it with, so the bolt is left out.
-void DrawBolt() {
-    if (quadric)
-        gluCylinder(quadric, 0.1, 0.1, 100, 6, 1);
-}
-
-void DrawBoltPair(float boltOffset) {
-    glPushMatrix();
-    glTranslatef(0, 0, boltOffset);
-    glTranslatef(2.25f, -3.75f, 0);
-    DrawBolt();
-    glTranslatef(-4.5f, 0, 0);
-    DrawBolt();
-    glPopMatrix();
-}
-
-// Sway and roll values are set anew from the tick in every frame.
-static float Wave(double (*f)(double), double t, double period, double amplitude) {
-    return (float)(f(t / period) * amplitude);
-}
+// The Dromids' firing window opens after this tick.
+const int chaseFireAfterTick = 6720;
 
 static void DrawChaseDromid(double x, double y, double z, float sideX, float roll, float pitch,
                             float boltOffset) {
@@ -59,9 +30,11 @@ static void DrawChaseDromid(double x, double y, double z, float sideX, float rol
 
 void DrawChaseScene() {
     AnimationState& s = animationState;
-    AdvanceBolt(s.chaseDromid1BoltOffset, s.chaseDromid1BoltFireTick, 6720, 7150, 25);
-    AdvanceBolt(s.chaseDromid2BoltOffset, s.chaseDromid2BoltFireTick, 6720, 7150, 20);
-    const double t = (double)(s.tick - 6700);
+    AdvanceBolt(s.chaseDromid1BoltOffset, s.chaseDromid1BoltFireTick, chaseFireAfterTick,
+                dogfightFirstTick, 25);
+    AdvanceBolt(s.chaseDromid2BoltOffset, s.chaseDromid2BoltFireTick, chaseFireAfterTick,
+                dogfightFirstTick, 20);
+    const double t = (double)(s.tick - chaseFirstTick);
 
     glPushMatrix();
     glTranslated(3950, -70, 1900);

@@ -7,15 +7,12 @@
 #include "scenes/bolts.h"
 #include "scenes/frame.h"
 #include "scenes/particles.h"
+#include "shell/single_precision.h"
 #include "shell/timeline.h"
 
-static float Wave(double (*f)(double), double t, double period, double amplitude) {
-    return (float)(f(t / period) * amplitude);
-}
-
-static void Accumulate(float& field, double step) {
-    field = (float)((double)field + step);
-}
+// The first Dromid is hit at this tick: it is drawn before it and its
+// explosion after it, and the second Dromid stops firing and tumbles away.
+const int dromid1HitTick = 7310;
 
 // Four bolts along the Korvan's wingtip cannons, from their rear ends.
 static void DrawKorvanVolley(float boltOffset) {
@@ -36,12 +33,16 @@ static void DrawKorvanVolley(float boltOffset) {
 
 void DrawDogfightScene() {
     AnimationState& s = animationState;
-    AdvanceBolt(s.dogfightDromid1BoltOffset, s.dogfightDromid1BoltFireTick, 7150, 7405, 17);
-    AdvanceBolt(s.dogfightDromid2BoltOffset, s.dogfightDromid2BoltFireTick, 7150, 7405, 20);
-    AdvanceBolt(s.dogfightKorvanBoltOffset, s.dogfightKorvanBoltFireTick, 7250, 7405, 15);
+    AdvanceBolt(s.dogfightDromid1BoltOffset, s.dogfightDromid1BoltFireTick, dogfightFirstTick,
+                duelFirstTick, 17);
+    AdvanceBolt(s.dogfightDromid2BoltOffset, s.dogfightDromid2BoltFireTick, dogfightFirstTick,
+                duelFirstTick, 20);
+    // The Korvan opens fire once the camera's sweep has turned it head-on.
+    AdvanceBolt(s.dogfightKorvanBoltOffset, s.dogfightKorvanBoltFireTick, 7250, duelFirstTick, 15);
     const int tick = s.tick;
-    const double t6700 = (double)(tick - 6700);
-    const double t7150 = (double)(tick - 7150);
+    // The Korvan's bob and sway go on from the chase.
+    const double sinceChase = (double)(tick - chaseFirstTick);
+    const double sinceFight = (double)(tick - dogfightFirstTick);
 
     // The Korvan, seen from behind: its nose follows the camera's heading.
     glPushMatrix();
@@ -50,8 +51,8 @@ void DrawDogfightScene() {
     glRotatef(s.korvanYaw, 0, 1, 0);
     glTranslatef(0, -20, 50);
     glPushMatrix();
-    s.dogfightKorvanBob = Wave(std::sin, t6700, 20, 3);
-    s.dogfightKorvanSway = Wave(std::sin, t6700, 15, 4);
+    s.dogfightKorvanBob = Wave(std::sin, sinceChase, 20, 3);
+    s.dogfightKorvanSway = Wave(std::sin, sinceChase, 15, 4);
     glTranslatef(0, s.dogfightKorvanBob, 0);
     glRotatef(s.dogfightKorvanSway, 0, 0, 1);
     glRotatef(-s.korvanRoll, 0, 0, 1);
@@ -66,13 +67,13 @@ void DrawDogfightScene() {
 
     glPushMatrix();
     glTranslated(11000, 4950, 8700);
-    if (tick < 7310) {
+    if (tick < dromid1HitTick) {
         glPushMatrix();
         glDisable(GL_CULL_FACE);
         glTranslated(-20, 30, -300);
-        s.dogfightDromid1X = Wave(std::cos, t7150, 35, 30);
-        s.dogfightDromid1Y = Wave(std::sin, t7150, 25, 30);
-        s.dogfightDromid1Roll = Wave(std::cos, t7150, 17, 4);
+        s.dogfightDromid1X = Wave(std::cos, sinceFight, 35, 30);
+        s.dogfightDromid1Y = Wave(std::sin, sinceFight, 25, 30);
+        s.dogfightDromid1Roll = Wave(std::cos, sinceFight, 17, 4);
         glTranslatef(s.dogfightDromid1X, 0, 0);
         glTranslatef(0, s.dogfightDromid1Y, 0);
         glRotatef(s.dogfightDromid1Roll, 0, 0, 1);
@@ -85,7 +86,7 @@ void DrawDogfightScene() {
         glEnable(GL_CULL_FACE);
         glPopMatrix();
     }
-    if (tick > 7310) {
+    if (tick > dromid1HitTick) {
         glPushMatrix();
         glTranslatef(-15, 40, -500);
         DrawExplosionParticles();
@@ -96,10 +97,10 @@ void DrawDogfightScene() {
     glPushMatrix();
     glDisable(GL_CULL_FACE);
     glTranslated(-20, 50, -250);
-    s.dogfightDromid2X = Wave(std::sin, t7150, 20, 30);
-    s.dogfightDromid2Y = Wave(std::cos, t7150, 30, 30);
-    s.dogfightDromid2Roll = Wave(std::sin, t7150, 13, 4);
-    if (tick > 7310) {
+    s.dogfightDromid2X = Wave(std::sin, sinceFight, 20, 30);
+    s.dogfightDromid2Y = Wave(std::cos, sinceFight, 30, 30);
+    s.dogfightDromid2Roll = Wave(std::sin, sinceFight, 13, 4);
+    if (tick > dromid1HitTick) {
         Accumulate(s.dogfightDromid2DriftX, 2);
         Accumulate(s.dogfightDromid2DriftY, 2);
         Accumulate(s.dogfightDromid2Tumble, 10);
@@ -111,7 +112,7 @@ void DrawDogfightScene() {
     glRotatef(3, 1, 0, 0);
     glColor3f(0, 1, 0);
     glDisable(GL_LIGHTING);
-    if (tick < 7310)
+    if (tick < dromid1HitTick)
         DrawBoltPair(s.dogfightDromid2BoltOffset);
     glEnable(GL_LIGHTING);
     glScalef(0.1f, 0.1f, 0.1f);

@@ -4,12 +4,15 @@
 #include "models/korvan/korvan.h"
 #include "scenes/frame.h"
 #include "scenes/particles.h"
+#include "shell/single_precision.h"
 #include "shell/timeline.h"
 #include "textures/textures.h"
 
-static void Accumulate(float& field, double step) {
-    field = (float)((double)field + step);
-}
+// The Dromid flies up to this tick; after it the explosion and the flame
+// rings take its place.
+const int dromidLastTick = 7530;
+// After this tick the picture fades to white.
+const int whiteOutAfterTick = 7640;
 
 static void DrawFlameRing(float turn, float scale) {
     glRotatef(-75, 1, 0, 0);
@@ -39,7 +42,7 @@ void DrawDuelScene() {
     glPushMatrix();
     glRotatef(46, 1, 0, 0);
     glRotatef(-36, 0, 1, 0);
-    if (s.tick <= 7530) {
+    if (s.tick <= dromidLastTick) {
         glTranslatef(0, 0, -s.duelSeparation);
         glRotatef(s.duelDromidTumble, -1, 1, 0);
         glScalef(0.1f, 0.1f, 0.1f);
@@ -81,7 +84,7 @@ void DrawDuelScene() {
 
     Accumulate(s.duelDromidTumble, 10);
     Accumulate(s.duelSeparation, 5);
-    if (s.tick > 7640)
+    if (s.tick > whiteOutAfterTick)
         Accumulate(s.duelWhiteAlpha, 0.02);
     glPopMatrix();
 

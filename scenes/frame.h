@@ -20,9 +20,6 @@ void DrawDogfightScene();
 void DrawDuelScene();
 void DrawCreditsScene();
 
-void AdvanceBolt(float& boltOffset, int& boltFireTick, int fireAfter, int fireBefore, int period);
-void DrawBoltPair(float boltOffset);
-
 // The one GLU quadric, made by the shell at start-up; null when it could not
 // be made, and then no bolt is drawn.
 extern GLUquadric* quadric;

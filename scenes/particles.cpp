@@ -6,6 +6,7 @@
 
 #include "scenes/frame.h"
 #include "scenes/random.h"
+#include "shell/single_precision.h"
 #include "shell/timeline.h"
 #include "textures/textures.h"
 
@@ -26,10 +27,6 @@ static float VelocityDraw() {
 
 static float SpinDraw() {
     return (float)(FilmRand() % 360);
-}
-
-static void Step(float& value, float rate, double divisor) {
-    value = (float)((double)value + (double)rate / divisor);
 }
 
 int InitExhaustParticles() {
@@ -95,13 +92,13 @@ void DrawExhaustParticles() {
         glDisable(GL_BLEND);
 
         // The position moves with the velocity from before this step's gravity.
-        Step(p.x, p.velX, (double)2000.0f);
-        Step(p.y, p.velY, (double)2000.0f);
-        Step(p.z, p.velZ, (double)2000.0f);
-        p.velX = (float)((double)p.velX + p.gravX);
-        p.velY = (float)((double)p.velY + p.gravY);
-        p.velZ = (float)((double)p.velZ + p.gravZ);
-        p.life = (float)((double)p.life - p.fadeRate);
+        Accumulate(p.x, (double)p.velX / (double)2000.0f);
+        Accumulate(p.y, (double)p.velY / (double)2000.0f);
+        Accumulate(p.z, (double)p.velZ / (double)2000.0f);
+        Accumulate(p.velX, p.gravX);
+        Accumulate(p.velY, p.gravY);
+        Accumulate(p.velZ, p.gravZ);
+        Accumulate(p.life, -p.fadeRate);
 
         if (p.life < 0) {
             p.life = 1;
@@ -149,9 +146,9 @@ void DrawExplosionParticles() {
         glPopMatrix();
         glDisable(GL_BLEND);
 
-        Step(p.x, p.velX, (double)3000.0f);
-        Step(p.y, p.velY, (double)3000.0f);
-        p.life = (float)((double)p.life - p.fadeRate);
+        Accumulate(p.x, (double)p.velX / (double)3000.0f);
+        Accumulate(p.y, (double)p.velY / (double)3000.0f);
+        Accumulate(p.life, -p.fadeRate);
 
         if (p.life < 0)
             p.active = 0;

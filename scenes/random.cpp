@@ -1,7 +1,5 @@
 #include "scenes/random.h"
 
-#include <cstdint>
-
 static uint32_t randomState = 1;
 
 int FilmRand() {
@@ -11,4 +9,12 @@ int FilmRand() {
 
 void ResetFilmRand() {
     randomState = 1;
+}
+
+uint32_t FilmRandState() {
+    return randomState;
+}
+
+void SetFilmRandState(uint32_t state) {
+    randomState = state;
 }

@@ -68,6 +68,19 @@ extern AnimationState animationState;
 // The start values, as the record holds them before the first tick.
 AnimationState InitialAnimationState();
 
+// Where the scenes hand over. Scenes 1 to 5 begin on the tick after the last
+// tick of the scene before; scenes 6 to 10 are set up on their first tick.
+const int splash1LastTick = 500;
+const int splash2LastTick = 1000;
+const int titleGlowLastTick = 1500;
+const int textCrawlLastTick = 5300;
+const int sunFlareLastTick = 6250;
+const int asteroidFirstTick = 6400;
+const int chaseFirstTick = 6700;
+const int dogfightFirstTick = 7150;
+const int duelFirstTick = 7405;
+const int creditsFirstTick = 7750;
+
 // The film ends at this tick: the step that reaches it reports true.
 const int lastTick = 10600;
 

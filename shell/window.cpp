@@ -2,6 +2,7 @@
 
 #include <GL/glu.h>
 
+#include "models/models.h"
 #include "resources/resources.h"
 #include "scenes/frame.h"
 #include "shell/about.h"
@@ -13,6 +14,9 @@ const char* const windowTitle = "Projekt z Grafiki komputerowej - VELTRAX: Korva
 
 WindowHandle CreateMainWindow(InstanceHandle instance) {
     appInstance = instance;
+    // Every mesh before the window: its creation and first frame then run as
+    // on a film whose meshes are constants.
+    BuildModels();
 
     WindowClass windowClass = {};
     windowClass.style = classStyleHRedraw | classStyleVRedraw;

@@ -13,9 +13,10 @@ const int windowY = 30;
 const int windowWidth = 700; // outer size
 const int windowHeight = 500;
 
-// The entry point's work: registers the class, creates, shows and paints the
-// window (tick 0), and runs the message loop. Returns the exit code, 0 also
-// when the class or the window cannot be made.
+// The entry point's work: builds the meshes (BuildModels), registers the
+// class, creates, shows and paints the window (tick 0), and runs the message
+// loop. Returns the exit code, 0 also when the class or the window cannot be
+// made.
 int FilmMain(InstanceHandle instance);
 
 // FilmMain up to the message loop, for hosts that drive the messages

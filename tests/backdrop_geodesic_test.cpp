@@ -13,6 +13,8 @@
 
 namespace {
 
+using namespace backdrop;
+
 const int cornerCount = geodesicTriangles * 3;
 const double degrees = 180.0 / M_PI;
 

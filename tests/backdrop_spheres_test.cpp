@@ -14,6 +14,8 @@
 
 namespace {
 
+using namespace backdrop;
+
 const MeshPart& SkySphere() {
     static const MeshPart part = BuildSkySphere();
     return part;

@@ -3,6 +3,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -61,6 +62,18 @@ inline std::vector<uint8_t> MakeBitmap(const BitmapShape& s) {
         b[54 + i] = (uint8_t)(i * 5 + 1);
     for (size_t i = 0; i < pixels; ++i)
         b[offBits + i] = row ? PixelByte((int)(i / row), (int)(i % row), s.width) : 0x55;
+    return b;
+}
+
+// A run-length-compressed 8-bit file (BI_RLE8) of width up to 255: each row
+// one run of colour 1 closed by an end of line, the last closed by the end
+// of the bitmap. The block is far smaller than its rows would be unpacked.
+inline std::vector<uint8_t> MakeRle8Bitmap(int32_t width, int32_t height) {
+    std::vector<uint8_t> runs;
+    for (int32_t r = 0; r < height; ++r)
+        runs.insert(runs.end(), {(uint8_t)width, 1, 0, (uint8_t)(r + 1 == height ? 1 : 0)});
+    std::vector<uint8_t> b = MakeBitmap({width, height, 8, 1, (uint32_t)runs.size(), 1024});
+    std::copy(runs.begin(), runs.end(), b.begin() + 54 + 1024);
     return b;
 }
 

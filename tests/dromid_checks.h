@@ -13,6 +13,7 @@
 
 #include "models/mesh.h"
 #include "models/meshkit.h"
+#include "tests/fakegl/fakegl.h"
 
 namespace dromid_checks {
 
@@ -129,6 +130,104 @@ inline bool MeetsZLine(const MeshVertex* t, double x, double y) {
     bool allNonNegative = d[0] >= 0 && d[1] >= 0 && d[2] >= 0;
     bool allNonPositive = d[0] <= 0 && d[1] <= 0 && d[2] <= 0;
     return allNonNegative || allNonPositive;
+}
+
+// What a draw routine sends, read back from the recorded calls: the calls
+// before its first triangle, then every triangle's normals and positions. A
+// call outside the form glBegin(GL_TRIANGLES), three glNormal3f-glVertex3f
+// pairs, glEnd fails the test that reads it.
+struct SentMesh {
+    std::vector<fakegl::Call> material;
+    std::vector<MeshVertex> vertices;
+};
+
+inline SentMesh Sent(void (*draw)()) {
+    fakegl::Reset();
+    draw();
+    const std::vector<fakegl::Call>& calls = fakegl::Calls();
+    SentMesh sent;
+    size_t i = 0;
+    while (i < calls.size() && calls[i].name != "glBegin")
+        sent.material.push_back(calls[i++]);
+    auto is = [&calls](size_t at, const char* name, size_t args) {
+        return at < calls.size() && calls[at].name == name && calls[at].args.size() == args;
+    };
+    while (i < calls.size()) {
+        if (!is(i, "glBegin", 1) || calls[i].args[0] != GL_TRIANGLES || !is(i + 7, "glEnd", 0)) {
+            ADD_FAILURE() << "call " << i << " (" << calls[i].name << ") breaks the triangle form";
+            break;
+        }
+        for (int c = 0; c < 3; ++c) {
+            size_t n = i + 1 + 2 * c;
+            if (!is(n, "glNormal3f", 3) || !is(n + 1, "glVertex3f", 3)) {
+                ADD_FAILURE() << "call " << n << " is not a normal and a vertex";
+                return sent;
+            }
+            MeshVertex v = {};
+            for (int a = 0; a < 3; ++a) {
+                v.normal[a] = (float)calls[n].args[a];
+                v.position[a] = (float)calls[n + 1].args[a];
+            }
+            sent.vertices.push_back(v);
+        }
+        i += 8;
+    }
+    EXPECT_TRUE(fakegl::Problems().empty());
+    return sent;
+}
+
+// The normal rule, worked out here from stored positions alone: a corner's
+// normal is the unit sum of the unit face normals of the triangles with a
+// corner at its position (each once, its own included) whose faces lie less
+// than creaseDegrees from its own.
+inline std::vector<Vec> CreaseRule(const std::vector<MeshVertex>& v, double creaseDegrees) {
+    size_t count = v.size() / 3;
+    std::vector<Vec> faces(count);
+    std::map<std::array<float, 3>, std::set<size_t>> at;
+    for (size_t t = 0; t < count; ++t) {
+        Vec n = Face(&v[t * 3]);
+        double length = std::sqrt(n[0] * n[0] + n[1] * n[1] + n[2] * n[2]);
+        faces[t] = {n[0] / length, n[1] / length, n[2] / length};
+        for (int c = 0; c < 3; ++c) {
+            const float* p = v[t * 3 + c].position;
+            at[{p[0], p[1], p[2]}].insert(t);
+        }
+    }
+    std::vector<Vec> normals(v.size());
+    for (size_t k = 0; k < v.size(); ++k) {
+        const float* p = v[k].position;
+        const Vec& own = faces[k / 3];
+        Vec sum = {0, 0, 0};
+        for (size_t t : at[{p[0], p[1], p[2]}])
+            if (t == k / 3 || Angle(own, faces[t]) < creaseDegrees)
+                for (int i = 0; i < 3; ++i)
+                    sum[i] += faces[t][i];
+        normals[k] = sum;
+    }
+    return normals;
+}
+
+// Largest angle between the normals stored at corners [first, first + count)
+// and the ones the crease rule gives.
+inline double WorstAgainstRule(const std::vector<MeshVertex>& v, const std::vector<Vec>& rule,
+                               size_t first = 0, size_t count = ~size_t(0)) {
+    double worst = 0;
+    for (size_t k = first; k < v.size() && k - first < count; ++k)
+        worst = std::max(worst, Angle(ToVec(v[k].normal), rule[k]));
+    return worst;
+}
+
+// A stored triangle against expected corners (within positionTolerance in
+// each coordinate) and, where given, expected normals (within
+// normalDegrees).
+inline void ExpectTriangle(const MeshVertex* t, const Vec (&position)[3], double positionTolerance,
+                           const Vec* normal = nullptr, double normalDegrees = 0) {
+    for (int c = 0; c < 3; ++c) {
+        EXPECT_LE(Distance(t[c].position, position[c]), positionTolerance) << "corner " << c;
+        if (normal) {
+            EXPECT_LE(Angle(ToVec(t[c].normal), normal[c]), normalDegrees) << "corner " << c;
+        }
+    }
 }
 
 } // namespace dromid_checks

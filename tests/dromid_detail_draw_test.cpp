@@ -115,13 +115,12 @@ TEST(DromidDetailParts, WholeDromidSendsTheHullThenTheFiveDetailParts) {
         ExpectSame(sent, Expected(parts[k]));
     }
 
-    size_t hull = TriangleCount(BuildDromidHull());
-    EXPECT_EQ(fakegl::Count("glBegin"), hull + 760);
-    EXPECT_EQ(fakegl::Count("glVertex3f"), 3 * (hull + 760));
-    // With the hull whole, a Dromid is 3,126 triangles.
-    if (hull == 2366) {
-        EXPECT_EQ(fakegl::Count("glBegin"), 3126u);
-    }
+    // The hull's 2,366 and the five parts' 760: 3,126 triangles, 9,378
+    // vertices.
+    EXPECT_EQ(fakegl::Count("glBegin"), 3126u);
+    EXPECT_EQ(fakegl::Count("glEnd"), 3126u);
+    EXPECT_EQ(fakegl::Count("glVertex3f"), 9378u);
+    EXPECT_EQ(fakegl::Count("glNormal3f"), 9378u);
 }
 
 } // namespace

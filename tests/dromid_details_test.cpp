@@ -16,6 +16,7 @@
 namespace {
 
 using namespace dromid_checks;
+using namespace dromid;
 
 const MeshPart& Details() {
     static const MeshPart details = BuildDromidDarkDetails();
@@ -30,12 +31,8 @@ const MeshVertex* Triangle(size_t t) {
 
 // Largest angle between the stored normals and the crease rule on the
 // stored positions.
-double WorstAgainstRule(const MeshPart& part, double crease) {
-    std::vector<double> rule = CreaseNormals(part.vertices, crease);
-    double worst = 0;
-    for (size_t k = 0; k < part.vertices.size(); ++k)
-        worst = std::max(worst, AngleDegrees(part.vertices[k].normal, &rule[k * 3]));
-    return worst;
+double WorstAgainstCrease(const MeshPart& part, double crease) {
+    return dromid_checks::WorstAgainstRule(part.vertices, CreaseRule(part.vertices, crease));
 }
 
 TEST(DromidDarkDetails, MaterialAndMeshRules) {
@@ -53,10 +50,10 @@ TEST(DromidDarkDetails, MaterialAndMeshRules) {
     // Six-digit positions tilt the small prism facets by up to 0.0025
     // degrees; any crease from 33 to 36.5 degrees gives the same normals.
     for (double crease : {33.0, 35.0, 36.5})
-        EXPECT_LT(WorstAgainstRule(part, crease), 0.004) << crease;
+        EXPECT_LT(WorstAgainstCrease(part, crease), 0.004) << crease;
     // Below the spoke faces' 32.7 degrees, or past the fan's 36.8, they change.
-    EXPECT_GT(WorstAgainstRule(part, 32), 1);
-    EXPECT_GT(WorstAgainstRule(part, 37), 1);
+    EXPECT_GT(WorstAgainstCrease(part, 32), 1);
+    EXPECT_GT(WorstAgainstCrease(part, 37), 1);
 }
 
 TEST(DromidDarkDetails, ReferenceTriangles) {
@@ -227,32 +224,28 @@ TEST(DromidDarkDetails, PiecesKeepClearOfOneAnother) {
 
 // The window frame, as it lies in the dark details.
 
-const float frontZs[] = {50.9802f, 54.2874f, 54.4398f, 54.4247f, 61.9636f, 62.8466f};
-const float backZs[] = {44.8062f, 47.8703f, 48.0116f, 47.9977f, 57.0159f, 57.9065f};
-
 enum Surface { band, frontFace, backFace, innerWall };
 
+// Which surface a triangle belongs to, by the way it faces: the walls stand
+// parallel to z, the band outermost of them.
 Surface SurfaceOf(const MeshVertex* t) {
-    int front = 0, back = 0, outer = 0;
-    for (int c = 0; c < 3; ++c) {
-        float z = t[c].position[2];
-        front += std::count(std::begin(frontZs), std::end(frontZs), z) > 0;
-        back += std::count(std::begin(backZs), std::end(backZs), z) > 0;
+    Vec n = UnitFace(t);
+    if (std::fabs(n[2]) > 0.5)
+        return n[2] > 0 ? frontFace : backFace;
+    int outer = 0;
+    for (int c = 0; c < 3; ++c)
         outer += std::hypot(t[c].position[0], t[c].position[1]) > 38;
-    }
-    if (outer == 3)
-        return band;
-    return front == 3 ? frontFace : (back == 3 ? backFace : innerWall);
+    return outer == 3 ? band : innerWall;
 }
 
 TEST(DromidWindowFrame, ClosedSurfaceOfGenusNine) {
-    ASSERT_EQ(BuildDromidWindowFrame().size(), frameCount);
+    ASSERT_EQ(TriangleCount(Details()), 496u);
     Topology topology = MeshTopology(Details(), frameFirst, frameCount);
     EXPECT_EQ(topology.positions, 160u);
     EXPECT_EQ(topology.edges, 528u);
     EXPECT_EQ(topology.unpaired, 0u);
     // V - E + F = 2 - 2g with g = 9: the bore and the eight openings.
-    EXPECT_EQ(160 - 528 + 352, 2 - 2 * 9);
+    EXPECT_EQ((long)topology.positions - (long)topology.edges + (long)frameCount, 2 - 2 * 9);
     // Facing outward: a positive volume, and every normal on the side of
     // its triangle that faces out.
     EXPECT_GT(SignedVolume(Details(), frameFirst, frameCount), 0);
@@ -289,59 +282,84 @@ TEST(DromidWindowFrame, BandComesFirstFrom180Degrees) {
     EXPECT_EQ(Triangle(frameFirst)[1].position[1], 0.0f);
 }
 
-TEST(DromidWindowFrame, OutlinePointsTurnWithTheirSpokes) {
-    // The sector table of the spoke at 0 degrees: every other sector's points
-    // are these turned by 45k, each with its back and front copy.
-    struct Point {
-        double x, y, backZ, frontZ;
+TEST(DromidWindowFrame, OutlinePointsOfEverySpoke) {
+    // Each spoke's ten outline points, in polar form about the z axis from
+    // the spoke's centre line, with the back copy's z and the thickness to
+    // the front copy. The outer edge lies 0.0011 further out at the front.
+    struct Expected {
+        const char* name;
+        double radius, frontRadius, degrees, backZ, thickness;
     };
-    const Point sector[] = {
-        {38.1867, 0, 44.8062, 50.9802},       // O0 (front copy 0.0011 further out)
-        {32.9837, 1.5461, 47.8703, 54.2874},  // I+
-        {32.9837, -1.5461, 47.8703, 54.2874}, // I-
-        {31.8337, 8.52989, 48.0116, 54.4398}, // I15
-        {28.561, 16.4898, 47.9977, 54.4247},  // I30
-        {15.4611, 1.5461, 57.0159, 61.9636},  // H+
-        {15.4611, -1.5461, 57.0159, 61.9636}, // H-
-        {12.2631, 0, 57.9065, 62.8466},       // C
+    const Expected points[] = {
+        {"O0", 38.1867, 38.1878, 0, 44.8062, 6.174},
+        {"O15", 38.1867, 38.1878, 15, 44.8062, 6.174},
+        {"O30", 38.1867, 38.1878, 30, 44.8062, 6.174},
+        {"I+", 33.020, 33.020, 2.684, 47.8703, 6.417},
+        {"I-", 33.020, 33.020, -2.684, 47.8703, 6.417},
+        {"I15", 32.957, 32.957, 15, 48.0116, 6.428},
+        {"I30", 32.979, 32.979, 30, 47.9977, 6.427},
+        {"H+", 15.538, 15.538, 5.711, 57.0159, 4.948},
+        {"H-", 15.538, 15.538, -5.711, 57.0159, 4.948},
+        {"C", 12.2631, 12.2631, 0, 57.9065, 4.940},
     };
     std::set<std::array<float, 3>> stored;
     for (size_t k = frameFirst * 3; k < (frameFirst + frameCount) * 3; ++k) {
         const float* p = Details().vertices[k].position;
         stored.insert({p[0], p[1], p[2]});
     }
-    auto found = [&stored](const Vec& q) {
-        for (const auto& p : stored)
-            if (Distance(p.data(), q) <= 0.0002)
-                return true;
-        return false;
-    };
-    for (int k = 0; k < 8; ++k)
-        for (const Point& p : sector)
+    ASSERT_EQ(stored.size(), 160u);
+    std::set<std::array<float, 3>> matched;
+    for (int spoke = 0; spoke < 8; ++spoke)
+        for (const Expected& e : points)
             for (bool front : {false, true}) {
-                double a = 45.0 * k * M_PI / 180;
-                double scale = front && p.y == 0 && p.x > 38 ? 38.1878 / 38.1867 : 1;
-                Vec q = {scale * (p.x * std::cos(a) - p.y * std::sin(a)),
-                         scale * (p.x * std::sin(a) + p.y * std::cos(a)),
-                         front ? p.frontZ : p.backZ};
-                EXPECT_TRUE(found(q)) << "spoke " << k << " point " << (&p - sector);
+                SCOPED_TRACE(::testing::Message()
+                             << "spoke at " << 45 * spoke << ", " << e.name << (front ? "f" : "b"));
+                double radius = front ? e.frontRadius : e.radius;
+                double z = e.backZ + (front ? e.thickness : 0);
+                double a = (45.0 * spoke + e.degrees) * M_PI / 180;
+                size_t found = 0;
+                for (const auto& p : stored)
+                    if (std::fabs(std::hypot(p[0], p[1]) - radius) < 0.0006 &&
+                        std::fabs(std::remainder(std::atan2(p[1], p[0]) - a, 2 * M_PI)) <
+                            0.001 * M_PI / 180 &&
+                        std::fabs(p[2] - z) < 0.0006) {
+                        ++found;
+                        matched.insert(p);
+                    }
+                EXPECT_EQ(found, 1u);
             }
-    // The outer edge: a 24-gon with a corner every 15 degrees.
-    for (int s = 0; s < 24; ++s)
-        for (double radius : {38.1867, 38.1878}) {
-            double a = 15.0 * s * M_PI / 180;
-            EXPECT_TRUE(found(
-                {radius * std::cos(a), radius * std::sin(a), radius < 38.187 ? 44.8062 : 50.9802}))
-                << s;
-        }
+    EXPECT_EQ(matched.size(), 160u);
 
-    // Front copies 63.54 to 64.03 from the origin, back copies 58.15 to 59.19.
+    // Each spoke is a bar 3.092 wide, its edges at 1.5461 to each side of
+    // its centre line, from the hub corners at 15.4611 along it to the ring
+    // corners at 32.9837.
+    for (const auto& p : matched) {
+        double r = std::hypot(p[0], p[1]);
+        double a = std::atan2(p[1], p[0]);
+        double spoke = std::round(a / (M_PI / 4)) * (M_PI / 4);
+        double along = r * std::cos(a - spoke), across = r * std::sin(a - spoke);
+        bool hubCorner = std::fabs(along - 15.4611) < 0.01,
+             ringCorner = std::fabs(along - 32.9837) < 0.01;
+        if (!hubCorner && !ringCorner)
+            continue;
+        EXPECT_NEAR(along, hubCorner ? 15.4611 : 32.9837, 0.0002);
+        EXPECT_NEAR(std::fabs(across), 1.5461, 0.0002);
+    }
+
+    // Front copies 63.54 to 64.03 from the origin, back copies 58.15 to
+    // 59.19: the front face outside the ball, the back face inside it.
     double low[2] = {1e9, 1e9}, high[2] = {0, 0};
-    for (const auto& p : stored) {
-        bool front = std::count(std::begin(frontZs), std::end(frontZs), p[2]) > 0;
-        double d = std::sqrt((double)p[0] * p[0] + (double)p[1] * p[1] + (double)p[2] * p[2]);
-        low[front] = std::min(low[front], d);
-        high[front] = std::max(high[front], d);
+    for (size_t t = frameFirst; t < frameFirst + frameCount; ++t) {
+        Surface surface = SurfaceOf(Triangle(t));
+        if (surface != frontFace && surface != backFace)
+            continue;
+        bool front = surface == frontFace;
+        for (int c = 0; c < 3; ++c) {
+            const float* p = Triangle(t)[c].position;
+            double d = std::sqrt((double)p[0] * p[0] + (double)p[1] * p[1] + (double)p[2] * p[2]);
+            low[front] = std::min(low[front], d);
+            high[front] = std::max(high[front], d);
+        }
     }
     EXPECT_NEAR(low[1], 63.54, 0.005);
     EXPECT_NEAR(high[1], 64.03, 0.005);

@@ -10,7 +10,6 @@
 
 #include "models/dromid/dromid.h"
 #include "models/dromid/hatches.h"
-#include "models/dromid/hull_sections.h"
 #include "models/meshkit.h"
 #include "tests/dromid_checks.h"
 #include "tests/meshcheck.h"
@@ -18,28 +17,27 @@
 namespace {
 
 using namespace dromid_checks;
+using namespace dromid;
 
 constexpr double axisZ = -0.0309853;
-constexpr double crease = 37;
 
-// A hatch as the hull holds it: six-digit positions, crease-angle normals.
+// Hull triangles [first, first + count), counted from 0, as DrawDromidHull
+// sends them.
+MeshPart SentHullSlice(size_t first, size_t count) {
+    static const std::vector<MeshVertex> hull = Sent(DrawDromidHull).vertices;
+    MeshPart part = MeshHeader(16, 0.25f, 0.25f, 0.25f, false);
+    if (hull.size() >= (first + count) * 3)
+        part.vertices.assign(hull.begin() + first * 3, hull.begin() + (first + count) * 3);
+    return part;
+}
+
+// The bottom hatch is hull triangles 473-808, the top one 809-1144.
 const MeshPart& Hatch(bool top) {
-    static const MeshPart parts[2] = {
-        [] {
-            MeshPart p = MeshHeader(16, 0.25f, 0.25f, 0.25f, false);
-            AppendCreaseSmoothed(p, BuildDromidHatch(false), crease);
-            return p;
-        }(),
-        [] {
-            MeshPart p = MeshHeader(16, 0.25f, 0.25f, 0.25f, false);
-            AppendCreaseSmoothed(p, BuildDromidHatch(true), crease);
-            return p;
-        }(),
-    };
-    return parts[top ? 1 : 0];
+    static const MeshPart hatches[2] = {SentHullSlice(472, 336), SentHullSlice(808, 336)};
+    return hatches[top];
 }
 const MeshVertex* Tri(bool top, size_t i) {
-    return &Hatch(top).vertices[i * 3];
+    return &Hatch(top).vertices.at(i * 3);
 }
 
 // The four groups, in hatch triangles counted from 0.
@@ -88,51 +86,56 @@ int RingOf(const float p[3], int& k) {
     return -1;
 }
 
-TEST(DromidHatch, BodyKeepsTheFacesTheSlotsMiss) {
-    // Per sector (named by its centre) the whole dome faces, in the order sent:
-    // 1 and 2 the dome band's first and second triangle, C the crown fan's.
-    std::map<int, std::string> keptDome = {{75, "2C"},  {90, "12C"},  {105, "1C"},
-                                           {255, "2C"}, {270, "12C"}, {285, "1C"}};
-    std::vector<int> sectors;
-    std::map<int, std::string> bands, dome;
-    for (size_t i = 0; i < bodyEnd; ++i) {
-        const MeshVertex* t = Tri(false, i);
-        int rings[3], k[3];
-        for (int c = 0; c < 3; ++c) {
-            rings[c] = RingOf(t[c].position, k[c]);
-            ASSERT_GE(rings[c], 0) << "triangle " << i << " corner " << c;
-        }
-        int sector = (int)std::lround(MiddleAngle(t) / 15) % 24 * 15;
-        if (sectors.empty() || sectors.back() != sector)
-            sectors.push_back(sector);
-        int low = *std::min_element(rings, rings + 3), high = *std::max_element(rings, rings + 3);
-        int crownCorners = (int)std::count(rings, rings + 3, 1);
-        char band = low >= 3 ? 'S' : low == 2 ? 'B' : 'D';
-        EXPECT_EQ(high - low, 1) << i;
-        bands[sector] += band;
-        if (band == 'D')
-            dome[sector] += low == 0 ? 'C' : crownCorners == 2 ? '1' : '2';
+// Profile point j at vertex angle 7.5 + 15k degrees.
+Vec ProfilePoint(int j, int k) {
+    double a = (7.5 + 15.0 * k) * M_PI / 180;
+    return {profileR[j] * std::cos(a), profileY[j], axisZ + profileR[j] * std::sin(a)};
+}
+
+TEST(DromidHatch, BodySectorBySectorFrom210Degrees) {
+    // Dome faces the slots leave whole, by sector centre: the dome band's
+    // first and second triangle, and the crown fan's.
+    const std::map<int, std::array<bool, 3>> keptDome = {
+        {75, {false, true, true}},  {90, {true, true, true}},  {105, {true, false, true}},
+        {255, {false, true, true}}, {270, {true, true, true}}, {285, {true, false, true}}};
+    enum { apex, crown, shoulder, edge };
+    std::vector<std::array<Vec, 3>> expected;
+    for (int i = 0; i < 24; ++i) {
+        int centre = (210 + 15 * i) % 360;
+        int k = (centre / 15 + 23) % 24; // from 7.5 + 15k to 7.5 + 15(k + 1)
+        auto P = [k](int j, int step) { return ProfilePoint(j, k + step); };
+        // A band's quad from Pj to Pj+1, split from (b, Pj) to (a, Pj+1).
+        auto first = [&P](int j) { return std::array<Vec, 3>{P(j, 1), P(j, 0), P(j + 1, 0)}; };
+        auto second = [&P](int j) { return std::array<Vec, 3>{P(j + 1, 1), P(j, 1), P(j + 1, 0)}; };
+        auto kept = keptDome.find(centre);
+        expected.push_back(first(shoulder));
+        expected.push_back(second(shoulder));
+        if (kept != keptDome.end() && kept->second[0])
+            expected.push_back(first(crown));
+        if (kept != keptDome.end() && kept->second[1])
+            expected.push_back(second(crown));
+        if (kept != keptDome.end() && kept->second[2])
+            expected.push_back({P(crown, 1), P(apex, 0), P(crown, 0)});
+        expected.push_back(first(edge));
+        expected.push_back(second(edge));
     }
-    // Sector by sector from the one centred at 210 degrees round.
-    ASSERT_EQ(sectors.size(), 24u);
-    for (int i = 0; i < 24; ++i)
-        EXPECT_EQ(sectors[i], (210 + 15 * i) % 360) << i;
-    for (int sector : sectors) {
-        SCOPED_TRACE(sector);
-        EXPECT_EQ(dome[sector], keptDome[sector]);
-        EXPECT_EQ(bands[sector], "BB" + std::string(dome[sector].size(), 'D') + "SS");
+    ASSERT_EQ(expected.size(), bodyEnd);
+    for (size_t i = 0; i < bodyEnd; ++i) {
+        SCOPED_TRACE(::testing::Message() << "hatch triangle " << i);
+        const Vec corners[3] = {expected[i][0], expected[i][1], expected[i][2]};
+        ExpectTriangle(Tri(false, i), corners, 0.0005);
     }
 }
 
-TEST(DromidHatch, QuotedTriangles) {
-    struct Quoted {
+TEST(DromidHatch, PinnedTriangles) {
+    struct Pinned {
         const char* what;
         bool top;
         size_t i; // hatch triangle from 0
         Vec corner[3];
         Vec normal[3]; // all zero: not compared, the slots' cut decides it
     };
-    const Quoted quoted[] = {
+    const Pinned pinned[] = {
         {"first bevel triangle",
          false,
          0,
@@ -153,7 +156,7 @@ TEST(DromidHatch, QuotedTriangles) {
          {{-20.9939, 57.9585, 16.0781}, {-24.4479, 57.9585, 10.0955}, {-35.2343, 50.5062, 14.5634}},
          {{0, 0, 0}, {0, 0, 0}, {-0.487911, 0.842686, 0.22765}}},
     };
-    for (const Quoted& q : quoted) {
+    for (const Pinned& q : pinned) {
         SCOPED_TRACE(q.what);
         const MeshVertex* t = Tri(q.top, q.i);
         for (int c = 0; c < 3; ++c) {
@@ -277,22 +280,65 @@ TEST(DromidHatch, FloorsWallsAndSweeps) {
         }
         EXPECT_EQ(n, into) << i;
     }
-    // The wall sweep begins and ends at the outer -x slot.
+    // The walls sweep once round by increasing angle, each placed at the
+    // middle of its slot side, from 180 degrees (where the side walls of the
+    // -x slots tie) back to it, beginning and ending at the outer -x slot.
+    double previous = 0;
+    for (size_t i = floorEnd; i < wallEnd; ++i) {
+        const MeshVertex* t = Tri(false, i);
+        int s = slotOf(t);
+        ASSERT_GE(s, 0) << i;
+        double x, z;
+        if (std::fabs(t[0].normal[0]) > 0.5) {
+            x = t[0].position[0];
+            z = axisZ;
+        } else {
+            x = (slotX[s][0] + slotX[s][1]) / 2;
+            z = t[0].position[2];
+        }
+        double from180 = std::round((AngleAbout(x, z) - 180) * 1000) / 1000;
+        from180 -= 360 * std::floor(from180 / 360);
+        EXPECT_GE(from180, previous) << "wall triangle " << i - floorEnd;
+        previous = from180;
+    }
     EXPECT_EQ(slotOf(Tri(false, floorEnd)), 0);
     EXPECT_EQ(slotOf(Tri(false, wallEnd - 1)), 0);
+}
 
-    // The remainder sweep begins and ends in the sector centred at 195 degrees,
-    // and every remainder triangle lies in the dome, facing outward.
-    for (size_t i : {bodyEnd, remainderEnd - 1}) {
-        double a = MiddleAngle(Tri(false, i));
-        EXPECT_TRUE(a > 187.5 && a < 202.5) << i << " at " << a;
+TEST(DromidHatch, RemaindersSweepOnceRoundFrom195Degrees) {
+    // Each remainder triangle lies in the dome face it was cut from, so its
+    // middle names that face's sector. The sectors come in increasing angle,
+    // from the one centred at 195 degrees round to that one again.
+    int previous = 0;
+    for (size_t i = bodyEnd; i < remainderEnd; ++i) {
+        int sector = ((int)std::lround(MiddleAngle(Tri(false, i)) / 15) - 13 + 48) % 24;
+        if (previous > 0 && sector == 0)
+            sector = 24;
+        if (i == bodyEnd) {
+            EXPECT_EQ(sector, 0) << "the sweep begins in the sector centred at 195";
+        }
+        EXPECT_GE(sector, previous) << "remainder triangle " << i - bodyEnd;
+        previous = sector;
     }
+    EXPECT_EQ(previous, 24) << "the sweep ends in the sector centred at 195";
     for (size_t i = bodyEnd; i < remainderEnd; ++i) {
         const MeshVertex* t = Tri(false, i);
         EXPECT_LT(Angle(UnitFace(t), {0, -1, 0}), 25) << i;
         for (int c = 0; c < 3; ++c)
             EXPECT_TRUE(t[c].position[1] >= -64.4213 && t[c].position[1] <= -57.9584) << i;
     }
+
+    // Seen along the axis, the body and the remainders cover the edge
+    // ring's 24-gon but for the four footprints, each part once.
+    const double ring = 24 * 0.5 * profileR[3] * profileR[3] * std::sin(M_PI / 12);
+    const double footprints = 2 * 5.1537 * (2 * 10.3074) + 2 * 5.1537 * (2 * 20.6148);
+    double covered = 0;
+    for (size_t i = 0; i < remainderEnd; ++i) {
+        double along = -Face(Tri(false, i))[1] / 2;
+        EXPECT_GE(along, 0) << i;
+        covered += along;
+    }
+    EXPECT_NEAR(covered, ring - footprints, 0.01);
 }
 
 // The smoothing groups: the skirt, the dome (bevel, band, crown and the
@@ -332,6 +378,7 @@ TEST(DromidHatch, MeshRulesAndSmoothing) {
         check.smoothingDegrees = 0.004;
         for (const std::string& fault : CheckMeshPart(hatch, check))
             ADD_FAILURE() << fault;
+        EXPECT_LE(WorstAgainstRule(hatch.vertices, CreaseRule(hatch.vertices, 37)), 0.004);
 
         std::set<std::array<float, 3>> positions;
         std::set<std::array<float, 6>> pairs;
@@ -350,6 +397,36 @@ TEST(DromidHatch, MeshRulesAndSmoothing) {
         EXPECT_EQ(positions.size(), 181u);
         EXPECT_EQ(pairs.size(), 333u);
         EXPECT_GT(smallest, 0.01); // no sliver left by corners on one line
+    }
+}
+
+TEST(DromidHatchDeathTest, AFaceThatCannotBeCutOrTriangulatedStopsTheBuild) {
+    // Faces at the crown's height, counter-clockwise in plan (x, z).
+    const double y = -62.4007;
+    const std::vector<Point> clear = {{30, y, 30}, {35, y, 30}, {35, y, 35}, {30, y, 35}};
+    // A face the slots leave alone comes back whole, so a refusal below is
+    // the face's own fault.
+    std::vector<HatchDomePiece> pieces = CutHatchDomeFace(clear);
+    ASSERT_EQ(pieces.size(), 1u);
+    EXPECT_EQ(pieces[0].corners.size(), 4u);
+    EXPECT_EQ(pieces[0].triangles.size(), 2u);
+
+    struct Case {
+        const char* what;
+        std::vector<Point> face;
+        const char* report;
+    };
+    const Case cases[] = {
+        {"round the whole outer -x slot: the remainder would have a hole",
+         {{-30, y, -20}, {-15, y, -20}, {-15, y, 20}, {-30, y, 20}},
+         "a dome face cannot be cut by the slot footprints"},
+        {"clear of the slots, one corner given twice: no ear to cut",
+         {{30, y, 30}, {35, y, 30}, {35, y, 30}, {30, y, 35}},
+         "a piece of a dome face cannot be triangulated"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_DEATH(CutHatchDomeFace(c.face), c.report);
     }
 }
 
@@ -374,8 +451,7 @@ TEST(DromidHatch, ApexCarriesTheAxis) {
 TEST(DromidHatch, SkirtNormalsLeanWithTheSplit) {
     // Root ring normals lean toward increasing angle, edge ring skirt normals
     // toward decreasing angle, by the angle whose tangent is tan(7.5)/3.
-    const double lean = std::atan(std::tan(7.5 * M_PI / 180) / 3) * 180 / M_PI;
-    EXPECT_NEAR(lean, 2.5128, 0.0001);
+    const double lean = 2.5128;
     size_t seen[2] = {0, 0};
     for (size_t i = 0; i < bodyEnd; ++i)
         for (int c = 0; c < 3; ++c) {
@@ -417,38 +493,6 @@ TEST(DromidHatch, ClosedButForTheRootRing) {
         EXPECT_NEAR(e.first[4], profileY[4], 1e-4);
     }
     EXPECT_EQ(open, 24u);
-}
-
-TEST(DromidHatch, TopIsTheBottomHalfTurned) {
-    ASSERT_EQ(BuildDromidHatch(true).size(), 336u);
-    double worstPosition = 0, worstNormal = 0;
-    for (size_t k = 0; k < Hatch(false).vertices.size(); ++k) {
-        const MeshVertex& b = Hatch(false).vertices[k];
-        const MeshVertex& t = Hatch(true).vertices[k];
-        const double turned[3] = {b.position[0], -b.position[1], -0.0619706 - b.position[2]};
-        const double normal[3] = {b.normal[0], -b.normal[1], -b.normal[2]};
-        for (int a = 0; a < 3; ++a) {
-            worstPosition = std::max(worstPosition, std::fabs(t.position[a] - turned[a]));
-            worstNormal = std::max(worstNormal, std::fabs(t.normal[a] - normal[a]));
-        }
-    }
-    EXPECT_LE(worstPosition, 0.0001);
-    EXPECT_LE(worstNormal, 0.000015);
-}
-
-TEST(DromidHatch, SentInItsPlaceInTheHull) {
-    const MeshPart hull = BuildDromidHull();
-    for (bool top : {false, true}) {
-        size_t first = top ? 808 : 472; // hull triangles from 0
-        const MeshPart& hatch = Hatch(top);
-        ASSERT_GE(hull.vertices.size(), (first + 336) * 3);
-        for (size_t k = 0; k < hatch.vertices.size(); ++k)
-            for (int a = 0; a < 3; ++a) {
-                ASSERT_EQ(hull.vertices[first * 3 + k].position[a], hatch.vertices[k].position[a])
-                    << k;
-                ASSERT_EQ(hull.vertices[first * 3 + k].normal[a], hatch.vertices[k].normal[a]) << k;
-            }
-    }
 }
 
 } // namespace

@@ -9,8 +9,6 @@
 #include <vector>
 
 #include "models/dromid/dromid.h"
-#include "models/dromid/hull_body.h"
-#include "models/dromid/hull_sections.h"
 #include "models/meshkit.h"
 #include "tests/dromid_checks.h"
 #include "tests/fakegl/fakegl.h"
@@ -20,29 +18,21 @@ namespace {
 
 using namespace dromid_checks;
 
-const MeshPart& Hull() {
-    static const MeshPart hull = BuildDromidHull();
+// The hull as DrawDromidHull sends it.
+const SentMesh& SentHull() {
+    static const SentMesh hull = Sent(DrawDromidHull);
     return hull;
 }
-
-// Sizes of the pieces other work delivers; each is either still empty or whole.
-size_t HatchTriangles() {
-    return BuildDromidHatch(false).size() + BuildDromidHatch(true).size();
+const std::vector<MeshVertex>& HullVertices() {
+    return SentHull().vertices;
 }
-size_t WingSectionTriangles() {
-    return BuildDromidHullWingSection().size();
-}
-bool HullComplete() {
-    return HatchTriangles() == 672 && WingSectionTriangles() == 1136;
+size_t HullTriangles() {
+    return HullVertices().size() / 3;
 }
 
 // Hull triangle n, counted from 1 as the hull sends them.
 const MeshVertex* HullTriangle(size_t n) {
-    return &Hull().vertices[(n - 1) * 3];
-}
-// Where the dorsal fin starts: after the hatches, whatever they hold yet.
-size_t FinStart() {
-    return 473 + HatchTriangles();
+    return &HullVertices().at((n - 1) * 3);
 }
 
 // Triangles [first, first + count) of a stream joined into sets through shared
@@ -77,91 +67,115 @@ size_t Distinct(const std::vector<size_t>& sets) {
     return std::set<size_t>(sets.begin(), sets.end()).size();
 }
 
-TEST(DromidHull, MaterialAndMeshRules) {
-    const MeshPart& hull = Hull();
-    EXPECT_EQ(hull.shininess, 16.0f);
-    EXPECT_EQ(hull.specular[0], 0.25f);
-    EXPECT_EQ(hull.specular[2], 0.25f);
-    EXPECT_TRUE(hull.hasColor);
-    EXPECT_EQ(hull.color[0], 0.5803f);
-    EXPECT_EQ(hull.color[1], 0.698f);
-    EXPECT_EQ(hull.color[2], 0.792f);
-    EXPECT_FALSE(hull.hasTexCoord);
+TEST(DromidHull, SendsItsMaterialThenItsTriangles) {
+    const std::vector<fakegl::Call> expected = {
+        {"glColorMaterial", {GL_FRONT_AND_BACK, GL_AMBIENT_AND_DIFFUSE}, {}},
+        {"glMaterialf", {GL_FRONT_AND_BACK, GL_SHININESS, 16}, {}},
+        {"glMaterialfv", {GL_FRONT_AND_BACK, GL_SPECULAR, 0.25, 0.25, 0.25, 1}, {}},
+        {"glColor3f", {0.5803f, 0.698f, 0.792f}, {}},
+    };
+    const std::vector<fakegl::Call>& material = SentHull().material;
+    ASSERT_EQ(material.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(material[i].name, expected[i].name) << i;
+        EXPECT_EQ(material[i].args, expected[i].args) << i;
+    }
+    ASSERT_EQ(HullTriangles(), 2366u);
 
-    // Until the hatches and the wing section land, the hull lacks just them.
-    size_t hatches = HatchTriangles(), wings = WingSectionTriangles();
-    EXPECT_TRUE(hatches == 0 || hatches == 672) << hatches;
-    EXPECT_TRUE(wings == 0 || wings == 1136) << wings;
+    // Six-digit values, unit normals, no zero-area triangle, every triangle
+    // counter-clockwise under its normals; the normals themselves are
+    // checked against the crease rule below.
+    MeshPart hull = MeshHeader(16, 0.25f, 0.25f, 0.25f, false, 0.5803f, 0.698f, 0.792f);
+    hull.vertices = HullVertices();
     MeshCheck check;
-    check.triangles = 2366 - (672 - hatches) - (1136 - wings);
-    // Groups as the crease angle makes them: a surface is a set of faces
-    // joined through shared positions at under 37 degrees.
-    std::vector<size_t> groups = Join(hull.vertices, 0, TriangleCount(hull), 37);
-    check.groups.assign(groups.begin(), groups.end());
-    check.smoothingDegrees = 0.011;
+    check.triangles = 2366;
+    check.smoothingDegrees = -1;
+    check.name = "DrawDromidHull";
     for (const std::string& fault : CheckMeshPart(hull, check))
         ADD_FAILURE() << fault;
-
-    // Every corner normal lies near its own face's: each triangle faces
-    // the side its normals show.
+    // Every corner normal lies near its own face's.
     double worst = 0;
-    for (size_t t = 0; t < TriangleCount(hull); ++t) {
-        const MeshVertex* v = &hull.vertices[t * 3];
+    for (size_t n = 1; n <= HullTriangles(); ++n) {
+        const MeshVertex* v = HullTriangle(n);
         for (int c = 0; c < 3; ++c)
             worst = std::max(worst, Angle(UnitFace(v), ToVec(v[c].normal)));
     }
     EXPECT_LE(worst, 22.2);
 }
 
-TEST(DromidHull, PiecesSentInTheirPlaces) {
-    struct Place {
-        const char* piece;
-        std::vector<RawTriangle> triangles;
-        size_t count;
-        std::vector<size_t> hullFirst; // the runs it is sent in
-        std::vector<size_t> runLength;
-    };
-    size_t fin = FinStart();
-    const Place places[] = {
-        {"-x chin gun mount", BuildDromidChinGunMount(false), 10, {1, 471}, {8, 2}},
-        {"+x chin gun mount", BuildDromidChinGunMount(true), 10, {9}, {10}},
-        {"cockpit ball", BuildDromidCockpitBall(), 432, {19}, {432}},
-        {"-x rear side mount", BuildDromidRearSideMount(false), 10, {451}, {10}},
-        {"+x rear side mount", BuildDromidRearSideMount(true), 10, {461}, {10}},
-        {"dorsal fin", BuildDromidDorsalFin(), 32, {fin}, {32}},
-        {"rear cap", BuildDromidRearCap(), 54, {fin + 32}, {54}},
-    };
-    for (const Place& place : places) {
-        SCOPED_TRACE(place.piece);
-        ASSERT_EQ(place.triangles.size(), place.count);
-        size_t k = 0;
-        for (size_t run = 0; run < place.hullFirst.size(); ++run)
-            for (size_t i = 0; i < place.runLength[run]; ++i, ++k) {
-                const MeshVertex* t = HullTriangle(place.hullFirst[run] + i);
-                for (int c = 0; c < 3; ++c)
-                    for (int a = 0; a < 3; ++a)
-                        ASSERT_EQ(t[c].position[a], Round6(place.triangles[k].p[c][a]))
-                            << "triangle " << k;
-            }
+TEST(DromidHull, NormalsFollowTheCreaseRule) {
+    const std::vector<MeshVertex>& hull = HullVertices();
+    ASSERT_EQ(hull.size(), 2366u * 3);
+    // Any crease from 33 to 41.9 degrees gives the normals sent.
+    for (double crease : {33.0, 37.0, 41.9})
+        EXPECT_LE(WorstAgainstRule(hull, CreaseRule(hull, crease)), 0.011) << crease;
+    // Outside that gap the rule changes them where the pieces meet the
+    // gap's ends: the chamfers of the pylon fin plates (faces 32.98 degrees
+    // apart, hull triangles 1511-1528 and 1835-1852) part below 33, and the
+    // rear cap's sloped sides (41.93 degrees apart, 1177-1230) join above
+    // 41.9. A hull smoothed at such an angle fails the check above.
+    const struct {
+        double crease;
+        size_t first, count;
+    } changes[] = {{32, 1511, 18}, {32, 1835, 18}, {30, 1511, 18}, {42, 1177, 54}};
+    for (const auto& row : changes) {
+        std::vector<Vec> rule = CreaseRule(hull, row.crease);
+        EXPECT_GT(WorstAgainstRule(hull, rule, (row.first - 1) * 3, row.count * 3), 1.0)
+            << row.crease << " at hull triangle " << row.first;
     }
 }
 
-TEST(DromidHull, PiecesCountedByConnectivity) {
-    const MeshPart& hull = Hull();
-    // The five pieces on the ball up to hull triangle 472, then fin and cap.
-    EXPECT_EQ(Distinct(Join(hull.vertices, 0, 472)), 5u);
-    std::vector<size_t> chin = Join(hull.vertices, 0, 472);
-    EXPECT_EQ(chin[0], chin[470]); // the -x chin mount's late outboard side
-    EXPECT_EQ(Distinct(Join(hull.vertices, FinStart() - 1, 86)), 2u);
-    std::vector<size_t> own = Join(hull.vertices, 0, FinStart() - 1 + 86);
-    EXPECT_EQ(Distinct(own), 5u + Distinct(Join(hull.vertices, 472, HatchTriangles())) + 2u);
+struct Span {
+    int axis; // 0, 1, 2 for x, y, z
+    double low, high;
+};
+struct PieceRow {
+    const char* piece;
+    size_t first, count;
+    size_t lateFirst, lateCount; // a second run, sent later
+    Span span;
+};
 
-    if (!HullComplete())
-        return;
-    EXPECT_EQ(Distinct(Join(hull.vertices, 0, TriangleCount(hull))), 45u);
+TEST(DromidHull, PiecesInEmissionOrder) {
+    const PieceRow rows[] = {
+        {"-x chin gun mount", 1, 8, 471, 2, {0, -25.7685, -12.8842}},
+        {"+x chin gun mount", 9, 10, 0, 0, {0, 12.8842, 25.7685}},
+        {"cockpit ball", 19, 432, 0, 0, {2, -59.768, 49.4048}},
+        {"-x rear side mount", 451, 10, 0, 0, {0, -51.537, -25.7685}},
+        {"+x rear side mount", 461, 10, 0, 0, {0, 25.7685, 51.537}},
+        {"bottom hatch", 473, 336, 0, 0, {1, -64.4212, -45.8679}},
+        {"top hatch", 809, 336, 0, 0, {1, 45.8679, 64.4212}},
+        {"dorsal fin", 1145, 32, 0, 0, {1, 49.0768, 66.7228}},
+        {"rear cap", 1177, 54, 0, 0, {2, -66.8054, -52.0833}},
+    };
+    const std::vector<MeshVertex>& hull = HullVertices();
+    ASSERT_EQ(hull.size(), 2366u * 3);
+    std::vector<size_t> sets = Join(hull, 0, 2366);
+    EXPECT_EQ(Distinct(sets), 45u);
+    for (const PieceRow& row : rows) {
+        SCOPED_TRACE(row.piece);
+        // Its runs are one piece, and no other triangle belongs to it.
+        size_t id = sets[row.first - 1];
+        size_t owned = 0;
+        float low = 1e9f, high = -1e9f;
+        for (size_t t = 0; t < 2366; ++t) {
+            bool mine = (t + 1 >= row.first && t + 1 < row.first + row.count) ||
+                        (t + 1 >= row.lateFirst && t + 1 < row.lateFirst + row.lateCount);
+            EXPECT_EQ(sets[t] == id, mine) << "hull triangle " << t + 1;
+            owned += mine;
+            for (int c = 0; mine && c < 3; ++c) {
+                low = std::min(low, hull[t * 3 + c].position[row.span.axis]);
+                high = std::max(high, hull[t * 3 + c].position[row.span.axis]);
+            }
+        }
+        EXPECT_EQ(owned, row.count + row.lateCount);
+        EXPECT_NEAR(low, row.span.low, 0.0004);
+        EXPECT_NEAR(high, row.span.high, 0.0004);
+    }
+
     std::set<std::array<float, 3>> positions;
     float low[3] = {1e9f, 1e9f, 1e9f}, high[3] = {-1e9f, -1e9f, -1e9f};
-    for (const MeshVertex& v : hull.vertices) {
+    for (const MeshVertex& v : hull) {
         positions.insert({v.position[0], v.position[1], v.position[2]});
         for (int a = 0; a < 3; ++a) {
             low[a] = std::min(low[a], v.position[a]);
@@ -178,90 +192,85 @@ TEST(DromidHull, PiecesCountedByConnectivity) {
 
 struct Corner {
     Vec position;
-    Vec normal; // all zero: not quoted
+    Vec normal;
 };
-struct QuotedTriangle {
+struct PinnedTriangle {
     const char* what;
-    size_t n; // hull triangle; from the fin on, counted from the fin's first
-    bool afterHatches;
+    size_t n; // hull triangle
+    double tolerance;
     Corner c[3];
 };
 
-TEST(DromidHull, QuotedTriangles) {
-    const QuotedTriangle table[] = {
+TEST(DromidHull, PinnedTriangles) {
+    const PinnedTriangle pinned[] = {
         {"first, -x chin gun mount front",
          1,
-         false,
+         0.0004,
          {{{-23.1916, -43.8064, 43.7754}, {-0.0182021, -0.197256, 0.980183}},
           {{-15.9765, -43.8064, 43.7754}, {0, -0.21243, 0.977176}},
           {{-12.8842, -31.9529, 46.3523}, {-0.0182021, -0.197256, 0.980183}}}},
         {"first of the ball",
          19,
-         false,
+         0.0004,
          {{{35.3286, 0, 49.4048}, {0.561595, 0.024645, 0.827045}},
           {{43.7306, 0, 43.6996}, {0.686146, 0.00510629, 0.727446}},
           {{42.2405, 11.3183, 43.6996}, {0.661445, 0.18252, 0.727446}}}},
         {"last of the ball",
          450,
-         false,
+         0.0004,
          {{{29.8685, -8.00327, -53.5898}, {0.481561, -0.134192, -0.866078}},
           {{16.0065, 0, -59.768}, {0.38263, -0.016791, -0.923749}},
           {{30.9222, 0, -53.5898}, {0.499884, -0.00498204, -0.866078}}}},
         {"first of the +x rear side mount",
          461,
-         false,
+         0.0004,
          {{{46.3833, 5.15371, -52.5987}, {0, 0, -1}},
           {{46.3833, -5.15369, -52.5987}, {0, 0, -1}},
           {{25.7685, -5.15369, -52.5987}, {0, 0, -1}}}},
         {"-x chin gun mount outboard side",
          471,
-         false,
+         0.0004,
          {{{-25.7685, -31.9529, 28.3143}, {-0.990628, -0.110332, 0.0805166}},
           {{-23.1916, -43.8064, 43.7754}, {-0.990628, -0.110332, 0.0805166}},
           {{-25.7685, -29.3761, 46.3523}, {-0.983296, -0.180185, 0.0257408}}}},
         {"-x chin gun mount outboard side, second",
          472,
-         false,
+         0.0004,
          {{{-23.1916, -43.8064, 43.7754}, {-0.990628, -0.110332, 0.0805166}},
           {{-25.7685, -31.9529, 28.3143}, {-0.990628, -0.110332, 0.0805166}},
           {{-25.7685, -49.4755, 23.1606}, {-0.990101, -0.0396042, 0.134654}}}},
         {"first of the fin",
-         1,
-         true,
+         1145,
+         0.00013,
          {{{-2.57686, 49.0768, -28.1555}, {-1, 0, 0}},
           {{-2.57686, 49.0768, 28.4416}, {-1, 0, 0}},
           {{-2.57686, 60.0375, 28.4416}, {-1, 0, 0}}}},
         {"first of the rear cap",
-         33,
-         true,
+         1177,
+         0.00013,
          {{{12.1766, 29.3969, -52.0833}, {0, 0.934879, -0.354967}},
           {{-9.86118, 23.807, -66.8054}, {0, 0.934879, -0.354967}},
           {{-12.1766, 29.3968, -52.0833}, {0, 0.934879, -0.354967}}}},
+        {"last of the hull, on the -x wing hub plate's outboard face",
+         2366,
+         0.00015,
+         {{{-170.62, 39.0229, 22.5298}, {-1, 0, 0}},
+          {{-170.62, 0, 0}, {-1, 0, 0}},
+          {{-170.62, 0, 45.0596}, {-1, 0, 0}}}},
     };
-    std::vector<QuotedTriangle> quoted(std::begin(table), std::end(table));
-    if (HullComplete()) // the last, on the -x wing hub plate's outboard face
-        quoted.push_back({"last of the hull",
-                          TriangleCount(Hull()),
-                          false,
-                          {{{-170.62, 39.0229, 22.5298}, {-1, 0, 0}},
-                           {{-170.62, 0, 0}, {-1, 0, 0}},
-                           {{-170.62, 0, 45.0596}, {-1, 0, 0}}}});
-    for (const QuotedTriangle& q : quoted) {
+    ASSERT_EQ(HullTriangles(), 2366u);
+    for (const PinnedTriangle& q : pinned) {
         SCOPED_TRACE(q.what);
-        const MeshVertex* t = HullTriangle(q.afterHatches ? FinStart() - 1 + q.n : q.n);
-        for (int c = 0; c < 3; ++c) {
-            // Positions within the six-digit rules' reach, normals within
-            // what those last digits move them.
-            EXPECT_LT(Distance(t[c].position, q.c[c].position), q.afterHatches ? 0.00013 : 0.0004)
-                << "corner " << c;
-            EXPECT_LT(Angle(ToVec(t[c].normal), q.c[c].normal), 0.001) << "corner " << c;
-        }
+        const Vec position[3] = {q.c[0].position, q.c[1].position, q.c[2].position};
+        const Vec normal[3] = {q.c[0].normal, q.c[1].normal, q.c[2].normal};
+        // Normals within what the positions' last digits move them.
+        ExpectTriangle(HullTriangle(q.n), position, q.tolerance, normal, 0.001);
     }
 }
 
 // The ball's corner normals lean off the radius only at its open edges.
 TEST(DromidHull, BallNormalsLeanAtTheOpenEdges) {
-    const double quotedLean[10] = {1.97, 1.70, 0.29, 0.29, 0.29, 0.29, 0.29, 0.29, 0.29, 7.56};
+    const double expectedLean[10] = {1.97, 1.70, 0.29, 0.29, 0.29, 0.29, 0.29, 0.29, 0.29, 7.56};
     double lean[10] = {};
     for (size_t n = 19; n <= 450; ++n) {
         const MeshVertex* t = HullTriangle(n);
@@ -276,9 +285,9 @@ TEST(DromidHull, BallNormalsLeanAtTheOpenEdges) {
     for (int ring = 0; ring < 10; ++ring) {
         SCOPED_TRACE(ring);
         if (ring == 0 || ring == 1 || ring == 9)
-            EXPECT_NEAR(lean[ring], quotedLean[ring], 0.005);
+            EXPECT_NEAR(lean[ring], expectedLean[ring], 0.005);
         else
-            EXPECT_LE(lean[ring], quotedLean[ring]);
+            EXPECT_LE(lean[ring], expectedLean[ring]);
     }
     // The front edge ring sits 1.082 inside the sphere.
     const float* front = HullTriangle(19)[0].position;
@@ -335,20 +344,70 @@ TEST(DromidHull, MountFacesFoldAlongTheirDiagonals) {
     EXPECT_LT(Angle(ToVec(HullTriangle(9)[1].normal), {0, -0.169907, 0.98546}), 0.001);
 }
 
-TEST(DromidHull, RearSideMountsArePartners) {
+// The turns that make a partner piece: (x, y, z) to (sx x, sy y, sz z + dz).
+struct Turn {
+    double s[3];
+    double dz;
+};
+const Turn aboutZ = {{-1, -1, 1}, 0};
+const Turn aboutUpright = {{-1, 1, -1}, -0.062};
+const Turn aboutPylonAxis = {{1, -1, -1}, -0.0619706};
+
+struct PartnerRow {
+    const char* pieces;
+    size_t first, partnerFirst, count; // hull triangles
+    Turn turn;
+    double position, normal; // tolerances
+};
+
+TEST(DromidHull, PartnersAreHalfTurnedCopies) {
+    const double p = 0.00101, n = 0.000021;
+    const PartnerRow partners[] = {
+        {"rear side mounts", 451, 461, 10, aboutZ, p, n},
+        {"hatches", 473, 809, 336, aboutPylonAxis, 0.0001, 0.000015},
+        {"wing rims", 1231, 1351, 48, aboutZ, p, n},
+        {"first spars sent", 1279, 1399, 12, aboutZ, p, n},
+        {"second spars sent", 1291, 1411, 12, aboutZ, p, n},
+        {"third spars sent", 1303, 1423, 12, aboutZ, p, n},
+        {"fourth spars sent", 1315, 1435, 12, aboutZ, p, n},
+        {"fifth spars sent", 1327, 1447, 12, aboutZ, p, n},
+        {"sixth spars sent", 1339, 1459, 12, aboutZ, p, n},
+        {"pylon plates", 1471, 1495, 16, aboutUpright, p, n},
+        {"horizontal braces", 1827, 1487, 8, aboutZ, p, n},
+        {"fin plates", 1835, 1511, 18, aboutZ, p, n},
+        {"inner collars", 1853, 1529, 96, aboutZ, p, n},
+        {"vertical braces", 1949, 1625, 10, aboutZ, p, n},
+        {"outer collars", 1959, 1635, 96, aboutZ, p, n},
+        {"middle collars", 2055, 1731, 96, aboutZ, p, n},
+        {"root fairings", 2167, 2151, 16, aboutZ, p, n},
+        {"pylon tubes", 2215, 2183, 32, aboutZ, p, n},
+        {"hub plates", 2343, 2247, 24, aboutZ, p, n},
+        {"hub bosses", 2307, 2271, 36, aboutZ, p, n},
+    };
+    ASSERT_EQ(HullTriangles(), 2366u);
+    for (const PartnerRow& row : partners) {
+        SCOPED_TRACE(row.pieces);
+        double worstPosition = 0, worstNormal = 0;
+        for (size_t k = 0; k < row.count * 3; ++k) {
+            const MeshVertex& a = HullTriangle(row.first)[k];
+            const MeshVertex& b = HullTriangle(row.partnerFirst)[k];
+            for (int i = 0; i < 3; ++i) {
+                double turned = row.turn.s[i] * a.position[i] + (i == 2 ? row.turn.dz : 0);
+                worstPosition = std::max(worstPosition, std::fabs(b.position[i] - turned));
+                worstNormal =
+                    std::max(worstNormal, std::fabs(b.normal[i] - row.turn.s[i] * a.normal[i]));
+            }
+        }
+        EXPECT_LE(worstPosition, row.position);
+        EXPECT_LE(worstNormal, row.normal);
+    }
+}
+
+TEST(DromidHull, RearSideMountMirrorsToThePartnersPointsNotItsTriangles) {
     const MeshVertex* neg = HullTriangle(451);
     const MeshVertex* pos = HullTriangle(461);
-    for (int k = 0; k < 30; ++k) {
-        const float turned[3] = {-neg[k].position[0], -neg[k].position[1], neg[k].position[2]};
-        const float turnedNormal[3] = {-neg[k].normal[0], -neg[k].normal[1], neg[k].normal[2]};
-        for (int a = 0; a < 3; ++a) {
-            EXPECT_NEAR(pos[k].position[a], turned[a], 0.00101) << k;
-            EXPECT_NEAR(pos[k].normal[a], turnedNormal[a], 0.000021) << k;
-        }
-    }
-    // Mirrored across x = 0 instead, the corners land on the same points
-    // but not in the same triangles. The mount is level-symmetric only to
-    // 0.0001 (its inboard front corners differ in z by that much).
+    // The mount is level-symmetric only to 0.0001 (its inboard front corners
+    // differ in z by that much).
     bool sameTriangles = true;
     for (int k = 0; k < 30; ++k) {
         const float mirrored[3] = {-neg[k].position[0], neg[k].position[1], neg[k].position[2]};
@@ -362,7 +421,7 @@ TEST(DromidHull, RearSideMountsArePartners) {
 }
 
 TEST(DromidHull, FinAndCapShapes) {
-    size_t fin = FinStart();
+    const size_t fin = 1145;
     auto pairs = [](size_t first, size_t count, size_t& points) {
         std::set<std::array<float, 3>> positions;
         std::set<std::array<float, 6>> withNormals;
@@ -450,7 +509,7 @@ TEST(DromidHull, FinAndCapShapes) {
     for (const Vec& corner : ringCorner) {
         double nearest = 1e9;
         for (size_t k = cap * 3 - 3; k < (cap + 54) * 3 - 3; ++k)
-            nearest = std::min(nearest, Distance(Hull().vertices[k].position, corner));
+            nearest = std::min(nearest, Distance(HullVertices()[k].position, corner));
         EXPECT_LT(nearest, 0.00013) << corner[0] << " " << corner[2];
     }
 }
@@ -502,25 +561,6 @@ TEST(CreaseSmoothing, GroupsAreNotChained) {
                 15, 1e-4);
     // Middle face: all three, so its own normal.
     EXPECT_NEAR(Angle(ToVec(part.vertices[3].normal), {0, 0, 1}), 0, 1e-4);
-}
-
-TEST(DromidHull, NormalsHoldForAnyCreaseInTheGap) {
-    const MeshPart& hull = Hull();
-    auto worst = [&hull](double crease) {
-        std::vector<double> normals = CreaseNormals(hull.vertices, crease);
-        double worst = 0;
-        for (size_t k = 0; k < hull.vertices.size(); ++k)
-            worst = std::max(worst, AngleDegrees(hull.vertices[k].normal, &normals[k * 3]));
-        return worst;
-    };
-    for (double crease : {33.0, 35.0, 37.0, 39.0, 41.9})
-        EXPECT_LT(worst(crease), 0.011) << crease;
-    // The rear cap's sloped sides meet at 41.93 degrees.
-    EXPECT_GT(worst(42), 0.011);
-    // The faces meeting between 30 and 33 degrees are all in the wing section.
-    if (WingSectionTriangles() > 0) {
-        EXPECT_GT(worst(30), 0.011);
-    }
 }
 
 TEST(DromidAssembly, DrawsSixPartsUntexturedAndNormalised) {

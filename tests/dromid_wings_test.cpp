@@ -11,28 +11,44 @@
 #include <utility>
 #include <vector>
 
-#include "models/dromid/hull_sections.h"
-#include "models/meshkit.h"
+#include "models/dromid/dromid.h"
+#include "tests/dromid_checks.h"
 #include "tests/meshcheck.h"
 
 namespace {
 
-// The section holds hull triangles 1231 to 2366.
+using dromid_checks::Sent;
+using dromid_checks::Vec;
+
+// Hull triangles 1231 to 2366: the wings and pylons.
 const int firstHullTriangle = 1231;
 
 typedef std::array<float, 3> Point;
 
-const std::vector<RawTriangle>& Section() {
-    static const std::vector<RawTriangle> section = BuildDromidHullWingSection();
+// The section as DrawDromidHull sends it, one entry per corner.
+const std::vector<MeshVertex>& Section() {
+    static const std::vector<MeshVertex> section = [] {
+        std::vector<MeshVertex> hull = Sent(DrawDromidHull).vertices;
+        if (hull.size() != 2366 * 3)
+            return std::vector<MeshVertex>();
+        return std::vector<MeshVertex>(hull.begin() + (firstHullTriangle - 1) * 3, hull.end());
+    }();
     return section;
 }
-
-Point Stored(const RawTriangle& t, int corner) {
-    return {Round6(t.p[corner][0]), Round6(t.p[corner][1]), Round6(t.p[corner][2])};
+size_t SectionTriangles() {
+    return Section().size() / 3;
 }
 
-const RawTriangle& HullTriangle(int hull) {
-    return Section().at(hull - firstHullTriangle);
+// Corner c of section triangle t (from 0).
+Point Stored(size_t t, int corner) {
+    const float* p = Section().at(t * 3 + corner).position;
+    return {p[0], p[1], p[2]};
+}
+const float* NormalAt(size_t t, int corner) {
+    return Section().at(t * 3 + corner).normal;
+}
+size_t SectionIndex(int hull) {
+    return (size_t)(hull - firstHullTriangle);
 }
 
 double Angle(const double a[3], const double b[3]) {
@@ -42,9 +58,9 @@ double Angle(const double a[3], const double b[3]) {
     return std::acos(std::max(-1.0, std::min(1.0, dot / (la * lb)))) * 180.0 / M_PI;
 }
 
-void StoredFaceNormal(const RawTriangle& t, double n[3]) {
-    Point p[3] = {Stored(t, 0), Stored(t, 1), Stored(t, 2)};
-    FaceNormal(p[0].data(), p[1].data(), p[2].data(), n);
+void StoredFaceNormal(size_t t, double n[3]) {
+    const MeshVertex* v = &Section().at(t * 3);
+    FaceNormal(v[0].position, v[1].position, v[2].position, n);
 }
 
 int Find(std::vector<int>& parent, int i) {
@@ -54,58 +70,19 @@ int Find(std::vector<int>& parent, int i) {
 }
 
 // Triangles joined through shared stored positions.
-std::vector<int> PiecesByConnectivity(const std::vector<RawTriangle>& triangles) {
-    std::vector<int> parent(triangles.size());
+std::vector<int> PiecesByConnectivity() {
+    std::vector<int> parent(SectionTriangles());
     std::iota(parent.begin(), parent.end(), 0);
     std::map<Point, int> owner;
-    for (size_t t = 0; t < triangles.size(); ++t)
+    for (size_t t = 0; t < SectionTriangles(); ++t)
         for (int c = 0; c < 3; ++c) {
-            auto seen = owner.insert({Stored(triangles[t], c), (int)t});
+            auto seen = owner.insert({Stored(t, c), (int)t});
             parent[Find(parent, (int)t)] = Find(parent, seen.first->second);
         }
-    std::vector<int> piece(triangles.size());
-    for (size_t t = 0; t < triangles.size(); ++t)
+    std::vector<int> piece(SectionTriangles());
+    for (size_t t = 0; t < SectionTriangles(); ++t)
         piece[t] = Find(parent, (int)t);
     return piece;
-}
-
-// Smoothing groups of a crease angle: triangles meeting at a position join
-// when their faces are less than the angle apart. Then the smoothed part.
-struct Creased {
-    MeshPart part;
-    std::vector<int> groups;
-};
-
-Creased SmoothByCrease(const std::vector<RawTriangle>& triangles, double creaseDegrees) {
-    std::vector<int> parent(triangles.size());
-    std::iota(parent.begin(), parent.end(), 0);
-    std::map<Point, std::vector<int>> at;
-    for (size_t t = 0; t < triangles.size(); ++t)
-        for (int c = 0; c < 3; ++c)
-            at[Stored(triangles[t], c)].push_back((int)t);
-    for (const auto& entry : at)
-        for (size_t i = 0; i < entry.second.size(); ++i)
-            for (size_t j = 0; j < i; ++j) {
-                double a[3], b[3];
-                StoredFaceNormal(triangles[entry.second[i]], a);
-                StoredFaceNormal(triangles[entry.second[j]], b);
-                if (Angle(a, b) < creaseDegrees)
-                    parent[Find(parent, entry.second[i])] = Find(parent, entry.second[j]);
-            }
-    Creased out;
-    out.part = MeshHeader(16, 0.25f, 0.25f, 0.25f, false, 0.5803f, 0.698f, 0.792f);
-    std::vector<RawTriangle> grouped = triangles;
-    for (size_t t = 0; t < grouped.size(); ++t) {
-        grouped[t].group = Find(parent, (int)t);
-        out.groups.push_back(grouped[t].group);
-    }
-    AppendSmoothed(out.part, grouped);
-    return out;
-}
-
-const Creased& SmoothedSection() {
-    static const Creased smoothed = SmoothByCrease(Section(), 37.0);
-    return smoothed;
 }
 
 struct PieceRow {
@@ -159,9 +136,8 @@ const PieceRow pieces[] = {
 };
 
 TEST(DromidWings, PiecesComeInEmissionOrderAsSeparateConnectedSets) {
-    const std::vector<RawTriangle>& section = Section();
-    ASSERT_EQ(section.size(), 1136u);
-    std::vector<int> piece = PiecesByConnectivity(section);
+    ASSERT_EQ(SectionTriangles(), 1136u);
+    std::vector<int> piece = PiecesByConnectivity();
     EXPECT_EQ(std::set<int>(piece.begin(), piece.end()).size(), std::size(pieces));
     int next = firstHullTriangle;
     for (const PieceRow& row : pieces) {
@@ -178,8 +154,7 @@ TEST(DromidWings, PiecesComeInEmissionOrderAsSeparateConnectedSets) {
 }
 
 TEST(DromidWings, PiecesHaveTheirPositionsNormalsEdgesAndSpan) {
-    const std::vector<RawTriangle>& section = Section();
-    const MeshPart& part = SmoothedSection().part;
+    ASSERT_EQ(SectionTriangles(), 1136u);
     for (const PieceRow& row : pieces) {
         SCOPED_TRACE(row.name);
         int begin = row.first - firstHullTriangle, end = begin + row.count;
@@ -189,11 +164,11 @@ TEST(DromidWings, PiecesHaveTheirPositionsNormalsEdgesAndSpan) {
         float xMin = 1e9f, xMax = -1e9f;
         for (int t = begin; t < end; ++t)
             for (int c = 0; c < 3; ++c) {
-                Point p = Stored(section[t], c);
-                const float* n = part.vertices[t * 3 + c].normal;
+                Point p = Stored(t, c);
+                const float* n = NormalAt(t, c);
                 positions.insert(p);
                 pairs.insert({p, {n[0], n[1], n[2]}});
-                ++edges[{p, Stored(section[t], (c + 1) % 3)}];
+                ++edges[{p, Stored(t, (c + 1) % 3)}];
                 xMin = std::min(xMin, p[0]);
                 xMax = std::max(xMax, p[0]);
             }
@@ -207,6 +182,128 @@ TEST(DromidWings, PiecesHaveTheirPositionsNormalsEdgesAndSpan) {
         EXPECT_EQ(open, row.openEdges);
         EXPECT_NEAR(xMin, row.xMin, 0.0012);
         EXPECT_NEAR(xMax, row.xMax, 0.0012);
+    }
+}
+
+struct SparRow {
+    const char* name;
+    int first;       // hull triangle
+    double degrees;  // corner angle, from +z toward +y
+    double rimReach; // corner radius of the rim end's centre
+    double side;     // -1 for the wing on the -x side
+};
+
+TEST(DromidWings, SparsRunToTheirCornersInOrder) {
+    const double sides = 243.885, points = 174.536;
+    const SparRow spars[] = {
+        {"-x upper front", 1279, 60, sides, -1},  {"-x upper rear", 1291, 120, sides, -1},
+        {"-x rear point", 1303, 180, points, -1}, {"-x lower rear", 1315, 240, sides, -1},
+        {"-x lower front", 1327, 300, sides, -1}, {"-x front point", 1339, 0, points, -1},
+        {"+x lower front", 1399, 300, sides, 1},  {"+x lower rear", 1411, 240, sides, 1},
+        {"+x rear point", 1423, 180, points, 1},  {"+x upper rear", 1435, 120, sides, 1},
+        {"+x upper front", 1447, 60, sides, 1},   {"+x front point", 1459, 0, points, 1},
+    };
+    ASSERT_EQ(SectionTriangles(), 1136u);
+    for (const SparRow& spar : spars) {
+        SCOPED_TRACE(spar.name);
+        std::set<Point> corners;
+        for (int t = spar.first; t < spar.first + 12; ++t)
+            for (int c = 0; c < 3; ++c)
+                corners.insert(Stored(SectionIndex(t), c));
+        ASSERT_EQ(corners.size(), 8u);
+        // Along the corner direction and across it in the wing's plane.
+        const double a = spar.degrees * M_PI / 180;
+        const double along[2] = {std::sin(a), std::cos(a)}, across[2] = {-std::cos(a), std::sin(a)};
+        // The rim end: 6.759 deep and 2.4388 to each side; the hub end at
+        // 12.1943 from the axis, 15.771 deep and 4.8777 to each side; both
+        // centred on the rim's mid-plane at x = -166.118 (+166.118 at +x).
+        const double reach[2] = {spar.rimReach, 12.1943}, halfWidth[2] = {2.4388, 4.8777};
+        const double halfDepth[2] = {6.759 / 2, 15.771 / 2};
+        for (const Point& p : corners) {
+            double out = p[1] * along[0] + p[2] * along[1];
+            double off = p[1] * across[0] + p[2] * across[1];
+            int end = out > 100 ? 0 : 1;
+            EXPECT_NEAR(out, reach[end], 0.0012) << p[1] << ", " << p[2];
+            EXPECT_NEAR(std::fabs(off), halfWidth[end], 0.0012) << p[1] << ", " << p[2];
+            EXPECT_NEAR(std::fabs(p[0] - spar.side * 166.118), halfDepth[end], 0.0012) << p[0];
+        }
+    }
+}
+
+TEST(DromidWings, MinusXWingTriangleByTriangle) {
+    // Rim corners k = 0..5 from the rear point round over the top, outer
+    // and inner outline (y, z).
+    const double outer[6][2] = {{0, -177.584}, {213.851, -123.467}, {213.851, 123.467},
+                                {0, 177.584},  {-213.851, 123.467}, {-213.851, -123.467}};
+    const double inner[6][2] = {{0, -171.487}, {208.571, -120.418}, {208.571, 120.418},
+                                {0, 171.487},  {-208.571, 120.418}, {-208.571, -120.418}};
+    const double outboardX = -168.371, inboardX = -163.865;
+    auto at = [](double x, const double(&outline)[6][2], int k) {
+        k = (k + 6) % 6;
+        return Vec{x, outline[k][0], outline[k][1]};
+    };
+    auto Oa = [&](int k) { return at(outboardX, outer, k); };
+    auto Ia = [&](int k) { return at(outboardX, inner, k); };
+    auto Ob = [&](int k) { return at(inboardX, outer, k); };
+    auto Ib = [&](int k) { return at(inboardX, inner, k); };
+    typedef std::array<Vec, 3> Tri;
+    std::vector<Tri> expected, outboardFace;
+    for (int k : {0, 1, 2, 3, 5, 4}) {
+        if (k <= 3) {
+            outboardFace.push_back({Oa(k + 1), Oa(k), Ia(k)});
+            outboardFace.push_back({Oa(k + 1), Ia(k), Ia(k + 1)});
+        } else {
+            outboardFace.push_back({Ia(k + 1), Oa(k + 1), Oa(k)});
+            outboardFace.push_back({Ia(k), Ia(k + 1), Oa(k)});
+        }
+    }
+    expected = outboardFace;
+    for (int k = 0; k < 6; ++k) {
+        expected.push_back({Oa(k), Oa(k + 1), Ob(k + 1)});
+        expected.push_back({Oa(k), Ob(k + 1), Ob(k)});
+    }
+    for (int k : {0, 5, 4, 3, 2, 1}) {
+        expected.push_back({Ia(k), Ia(k - 1), Ib(k - 1)});
+        expected.push_back({Ia(k), Ib(k - 1), Ib(k)});
+    }
+    for (Tri t : outboardFace) {
+        for (Vec& p : t)
+            p[0] = inboardX;
+        expected.push_back({t[2], t[1], t[0]});
+    }
+
+    // Spars by corner angle 60, 120, 180, 240, 300 and 0 degrees; each
+    // section's corners c0..c3 run outboard and inboard on the flank toward
+    // the previous corner and the next one.
+    for (double degrees : {60, 120, 180, 240, 300, 0}) {
+        double a = degrees * M_PI / 180;
+        // Rim ends on the mid-line, halfway between the outlines.
+        double rimReach =
+            std::fmod(degrees, 180) == 0 ? (177.584 + 171.487) / 2 : (246.934 + 240.837) / 2;
+        auto section = [a](double reach, double halfWidth, double outX, double inX, int m) {
+            // c0 and c3 lie toward the previous corner (larger angle).
+            double side = (m == 0 || m == 3) ? halfWidth : -halfWidth;
+            return Vec{m < 2 ? outX : inX, reach * std::sin(a) + side * std::cos(a),
+                       reach * std::cos(a) - side * std::sin(a)};
+        };
+        auto R = [&](int m) { return section(rimReach, 2.4388, -169.497, -162.738, m % 4); };
+        auto H = [&](int m) { return section(12.1943, 4.8777, -174.003, -158.232, m % 4); };
+        expected.push_back({R(0), R(1), R(2)});
+        expected.push_back({R(0), R(2), R(3)});
+        for (int m = 0; m < 4; ++m) {
+            expected.push_back({R(m), H(m), H(m + 1)});
+            expected.push_back({R(m), H(m + 1), R(m + 1)});
+        }
+        expected.push_back({H(0), H(3), H(2)});
+        expected.push_back({H(0), H(2), H(1)});
+    }
+
+    ASSERT_EQ(expected.size(), 120u);
+    ASSERT_EQ(SectionTriangles(), 1136u);
+    for (size_t i = 0; i < expected.size(); ++i) {
+        SCOPED_TRACE("hull triangle " + std::to_string(firstHullTriangle + i));
+        const Vec corners[3] = {expected[i][0], expected[i][1], expected[i][2]};
+        dromid_checks::ExpectTriangle(&Section()[i * 3], corners, 0.0007);
     }
 }
 
@@ -231,12 +328,13 @@ TEST(DromidWings, SpansAcrossTheWingAndPylon) {
         {"whole section, y", 1231, 1136, 1, -213.851, 213.851},
         {"whole section, z", 1231, 1136, 2, -177.584, 177.584},
     };
+    ASSERT_EQ(SectionTriangles(), 1136u);
     for (const SpanRow& row : spans) {
         SCOPED_TRACE(row.what);
         float lo = 1e9f, hi = -1e9f;
         for (int t = row.first; t < row.first + row.count; ++t)
             for (int c = 0; c < 3; ++c) {
-                float v = Stored(HullTriangle(t), c)[row.axis];
+                float v = Stored(SectionIndex(t), c)[row.axis];
                 lo = std::min(lo, v);
                 hi = std::max(hi, v);
             }
@@ -245,14 +343,14 @@ TEST(DromidWings, SpansAcrossTheWingAndPylon) {
     }
 }
 
-struct QuotedTriangle {
+struct PinnedTriangle {
     int hull;
     double p[3][3];
     double tolerance;
 };
 
-TEST(DromidWings, QuotedTrianglesSitWhereTheyShould) {
-    const QuotedTriangle quoted[] = {
+TEST(DromidWings, PinnedTrianglesSitWhereTheyShould) {
+    const PinnedTriangle pinned[] = {
         {1231,
          {{-168.371, 213.851, -123.467}, {-168.371, 0, -177.584}, {-168.371, 0, -171.487}},
          0.0007},
@@ -343,23 +441,24 @@ TEST(DromidWings, QuotedTrianglesSitWhereTheyShould) {
          {{157.709, 22.66, -13.0828}, {157.709, 0, -26.1656}, {157.709, 0, 0}},
          0.00015},
     };
-    for (const QuotedTriangle& q : quoted) {
+    ASSERT_EQ(SectionTriangles(), 1136u);
+    for (const PinnedTriangle& q : pinned) {
         SCOPED_TRACE("hull triangle " + std::to_string(q.hull));
         for (int c = 0; c < 3; ++c) {
-            Point p = Stored(HullTriangle(q.hull), c);
+            Point p = Stored(SectionIndex(q.hull), c);
             for (int i = 0; i < 3; ++i)
                 EXPECT_NEAR(p[i], q.p[c][i], q.tolerance) << "corner " << c << " axis " << i;
         }
     }
 }
 
-struct QuotedNormals {
+struct PinnedNormals {
     int hull;
     double n[3][3];
 };
 
-TEST(DromidWings, CreaseSmoothingGivesTheQuotedNormals) {
-    const QuotedNormals quoted[] = {
+TEST(DromidWings, PinnedNormals) {
+    const PinnedNormals pinned[] = {
         {1231, {{-1, 0, 0}, {-1, 0, 0}, {-1, 0, 0}}},
         // Outer wall at the rear point: two triangles of one side, one of the other.
         {1243, {{0, 0.084055, -0.996461}, {0, 0.245327, -0.96944}, {0, 0.245327, -0.96944}}},
@@ -399,30 +498,31 @@ TEST(DromidWings, CreaseSmoothingGivesTheQuotedNormals) {
         {2343, {{0, -0.5, 0.866025}, {0, -0.5, 0.866025}, {0, -0.5, 0.866025}}},
         {2366, {{-1, 0, 0}, {-1, 0, 0}, {-1, 0, 0}}},
     };
-    const MeshPart& part = SmoothedSection().part;
-    for (const QuotedNormals& q : quoted) {
+    ASSERT_EQ(SectionTriangles(), 1136u);
+    for (const PinnedNormals& q : pinned) {
         SCOPED_TRACE("hull triangle " + std::to_string(q.hull));
         for (int c = 0; c < 3; ++c) {
-            const float* n = part.vertices[(q.hull - firstHullTriangle) * 3 + c].normal;
+            const float* n = NormalAt(SectionIndex(q.hull), c);
             EXPECT_LT(AngleDegrees(n, q.n[c]), 0.011) << "corner " << c;
         }
     }
 }
 
 TEST(DromidWings, EveryTriangleWindsCounterClockwiseUnderItsNormals) {
-    const Creased& smoothed = SmoothedSection();
+    ASSERT_EQ(SectionTriangles(), 1136u);
+    MeshPart part = MeshHeader(16, 0.25f, 0.25f, 0.25f, false, 0.5803f, 0.698f, 0.792f);
+    part.vertices = Section();
     MeshCheck check;
     check.triangles = 1136;
-    check.groups = smoothed.groups;
-    for (const std::string& fault : CheckMeshPart(smoothed.part, check))
+    check.smoothingDegrees = -1; // the hull's crease rule is checked on the whole hull
+    for (const std::string& fault : CheckMeshPart(part, check))
         ADD_FAILURE() << fault;
     // The face normal lies within 22.2 degrees of every corner's normal.
-    const std::vector<RawTriangle>& section = Section();
-    for (size_t t = 0; t < section.size(); ++t) {
+    for (size_t t = 0; t < SectionTriangles(); ++t) {
         double face[3];
-        StoredFaceNormal(section[t], face);
+        StoredFaceNormal(t, face);
         for (int c = 0; c < 3; ++c)
-            EXPECT_LT(AngleDegrees(smoothed.part.vertices[t * 3 + c].normal, face), 22.2)
+            EXPECT_LT(AngleDegrees(NormalAt(t, c), face), 22.2)
                 << "hull triangle " << t + firstHullTriangle;
     }
 }
@@ -431,14 +531,14 @@ TEST(DromidWings, EveryPieceFacesOutward) {
     // Closed pieces enclose a positive volume; every piece but the rims (whose
     // inner wall faces the axis) is convex, so its faces turn away from its
     // middle.
-    const std::vector<RawTriangle>& section = Section();
+    ASSERT_EQ(SectionTriangles(), 1136u);
     for (const PieceRow& row : pieces) {
         SCOPED_TRACE(row.name);
         int begin = row.first - firstHullTriangle, end = begin + row.count;
         std::set<Point> positions;
         double volume = 0;
         for (int t = begin; t < end; ++t) {
-            Point p[3] = {Stored(section[t], 0), Stored(section[t], 1), Stored(section[t], 2)};
+            Point p[3] = {Stored(t, 0), Stored(t, 1), Stored(t, 2)};
             volume += p[0][0] * ((double)p[1][1] * p[2][2] - (double)p[1][2] * p[2][1]) +
                       p[0][1] * ((double)p[1][2] * p[2][0] - (double)p[1][0] * p[2][2]) +
                       p[0][2] * ((double)p[1][0] * p[2][1] - (double)p[1][1] * p[2][0]);
@@ -455,11 +555,9 @@ TEST(DromidWings, EveryPieceFacesOutward) {
                 middle[i] += p[i] / (double)positions.size();
         for (int t = begin; t < end; ++t) {
             double face[3], out = 0;
-            StoredFaceNormal(section[t], face);
+            StoredFaceNormal(t, face);
             for (int i = 0; i < 3; ++i) {
-                double centre = ((double)Stored(section[t], 0)[i] + Stored(section[t], 1)[i] +
-                                 Stored(section[t], 2)[i]) /
-                                3;
+                double centre = ((double)Stored(t, 0)[i] + Stored(t, 1)[i] + Stored(t, 2)[i]) / 3;
                 out += face[i] * (centre - middle[i]);
             }
             EXPECT_GT(out, 0) << "hull triangle " << t + firstHullTriangle;
@@ -469,18 +567,18 @@ TEST(DromidWings, EveryPieceFacesOutward) {
 
 TEST(DromidWings, NoFacesMeetBetweenTheCreaseAngles) {
     // So every crease angle from 33 to 41.9 degrees gives the same groups.
-    const std::vector<RawTriangle>& section = Section();
+    ASSERT_EQ(SectionTriangles(), 1136u);
     std::map<Point, std::vector<size_t>> at;
-    for (size_t t = 0; t < section.size(); ++t)
+    for (size_t t = 0; t < SectionTriangles(); ++t)
         for (int c = 0; c < 3; ++c)
-            at[Stored(section[t], c)].push_back(t);
+            at[Stored(t, c)].push_back(t);
     size_t nearCrease = 0;
     for (const auto& entry : at)
         for (size_t i = 0; i < entry.second.size(); ++i)
             for (size_t j = 0; j < i; ++j) {
                 double a[3], b[3];
-                StoredFaceNormal(section[entry.second[i]], a);
-                StoredFaceNormal(section[entry.second[j]], b);
+                StoredFaceNormal(entry.second[i], a);
+                StoredFaceNormal(entry.second[j], b);
                 double angle = Angle(a, b);
                 EXPECT_FALSE(angle >= 33.0 && angle < 41.9)
                     << "hull triangles " << entry.second[i] + firstHullTriangle << " and "
@@ -491,47 +589,14 @@ TEST(DromidWings, NoFacesMeetBetweenTheCreaseAngles) {
     EXPECT_GT(nearCrease, 0u);
 }
 
-struct PartnerRow {
-    const char* name;
-    int negFirst, posFirst, count;
-    bool aboutUpright; // else about the z axis
-};
-
-TEST(DromidWings, PartnersAreHalfTurnedCopies) {
-    const PartnerRow partners[] = {
-        {"wing rims", 1231, 1351, 48, false},          {"spars, first sent", 1279, 1399, 12, false},
-        {"spars, second sent", 1291, 1411, 12, false}, {"spars, third sent", 1303, 1423, 12, false},
-        {"spars, fourth sent", 1315, 1435, 12, false}, {"spars, fifth sent", 1327, 1447, 12, false},
-        {"spars, sixth sent", 1339, 1459, 12, false},  {"pylon plates", 1471, 1495, 16, true},
-        {"horizontal braces", 1827, 1487, 8, false},   {"fin plates", 1835, 1511, 18, false},
-        {"inner collars", 1853, 1529, 96, false},      {"vertical braces", 1949, 1625, 10, false},
-        {"outer collars", 1959, 1635, 96, false},      {"middle collars", 2055, 1731, 96, false},
-        {"root fairings", 2167, 2151, 16, false},      {"pylon tubes", 2215, 2183, 32, false},
-        {"hub plates", 2343, 2247, 24, false},         {"hub bosses", 2307, 2271, 36, false},
-    };
-    for (const PartnerRow& row : partners) {
-        SCOPED_TRACE(row.name);
-        double worst = 0;
-        for (int i = 0; i < row.count; ++i)
-            for (int c = 0; c < 3; ++c) {
-                Point neg = Stored(HullTriangle(row.negFirst + i), c);
-                Point pos = Stored(HullTriangle(row.posFirst + i), c);
-                double turned[3] = {-(double)neg[0], row.aboutUpright ? neg[1] : -(double)neg[1],
-                                    row.aboutUpright ? -0.062 - neg[2] : neg[2]};
-                for (int k = 0; k < 3; ++k)
-                    worst = std::max(worst, std::fabs(turned[k] - pos[k]));
-            }
-        EXPECT_LE(worst, 0.00101);
-    }
-}
-
 TEST(DromidWings, RimMirrorsToTheSamePositionsButNotTheSameTriangles) {
+    ASSERT_EQ(SectionTriangles(), 1136u);
     std::set<Point> mirrored, other;
     bool sameTriangles = true;
     for (int i = 0; i < 48; ++i)
         for (int c = 0; c < 3; ++c) {
-            Point neg = Stored(HullTriangle(1231 + i), c);
-            Point pos = Stored(HullTriangle(1351 + i), c);
+            Point neg = Stored(SectionIndex(1231 + i), c);
+            Point pos = Stored(SectionIndex(1351 + i), c);
             Point mirror = {-neg[0], neg[1], neg[2]};
             mirrored.insert(mirror);
             other.insert(pos);

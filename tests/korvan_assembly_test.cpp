@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "scenes/particles.h"
 #include "scenes/random.h"
 #include "tests/fakegl/fakegl.h"
+#include "tests/korvan_parts.h"
 #include "textures/textures.h"
 
 namespace {
@@ -36,95 +38,135 @@ struct ShipLists {
     }
 };
 
-// One step of the expected stream: a GL call with its arguments, or a whole
-// part, matched against what the part sends when drawn alone.
-struct Step {
-    const char* name;
-    std::vector<double> args;
-    void (*part)();
-};
-
-Step Call(const char* name, std::vector<double> args = {}) {
-    return {name, args, nullptr};
+// A call as text, for comparing whole streams: "glRotatef(90, 1, 0, 0)".
+std::string Text(const std::string& name, const std::vector<double>& args) {
+    std::ostringstream out;
+    out << name << "(";
+    for (size_t i = 0; i < args.size(); ++i)
+        out << (i ? ", " : "") << args[i];
+    out << ")";
+    return out.str();
 }
 
-Step Part(const char* name, void (*part)()) {
-    return {name, {}, part};
+// Which of the 24 parts a sent part is, told by its own figures: triangle
+// count, material and first and last corners.
+std::string PartName(const korvan_checks::SentPart& part) {
+    if (!part.fault.empty())
+        return "broken part: " + part.fault;
+    for (const korvan_checks::PartRow& row : korvan_checks::KorvanParts()) {
+        bool same = korvan_checks::Triangles(part) == row.triangles &&
+                    part.shininess == row.shininess && part.specular[3] == 1;
+        for (int i = 0; i < 3; ++i)
+            same = same && part.specular[i] == row.specular[i] && part.color[i] == row.color[i];
+        if (same && korvan_checks::CornerDifference(part.vertices.front(), row.first).empty() &&
+            korvan_checks::CornerDifference(part.vertices.back(), row.last).empty())
+            return row.name;
+    }
+    return "unknown part of " + std::to_string(korvan_checks::Triangles(part)) + " triangles";
 }
 
-Step Bind(const GLuint& list) {
-    return {"glCallList", {(double)list}, nullptr};
-}
-
-void ExpectStream(const std::vector<fakegl::Call>& calls, const std::vector<Step>& steps) {
-    size_t at = 0;
-    for (const Step& step : steps) {
-        if (step.part) {
-            std::vector<fakegl::Call> alone = Record(step.part);
-            ASSERT_LE(at + alone.size(), calls.size()) << step.name;
-            for (size_t i = 0; i < alone.size(); ++i) {
-                ASSERT_EQ(calls[at + i].name, alone[i].name) << step.name << " call " << i;
-                ASSERT_EQ(calls[at + i].args, alone[i].args) << step.name << " call " << i;
-            }
-            at += alone.size();
+// The ship's stream as steps: each part by its name, every other call as text.
+std::vector<std::string> Steps(const std::vector<fakegl::Call>& calls) {
+    std::vector<std::string> steps;
+    for (size_t at = 0; at < calls.size();) {
+        if (calls[at].name == "glColorMaterial") {
+            korvan_checks::SentPart part;
+            at = korvan_checks::ReadPart(calls, at, part);
+            steps.push_back(PartName(part));
         } else {
-            ASSERT_LT(at, calls.size()) << step.name;
-            EXPECT_EQ(calls[at].name, step.name) << "call " << at;
-            EXPECT_EQ(calls[at].args, step.args) << step.name << " at call " << at;
+            steps.push_back(Text(calls[at].name, calls[at].args));
             ++at;
         }
     }
-    EXPECT_EQ(at, calls.size()) << "calls after the last expected one";
+    return steps;
 }
 
-TEST(KorvanAssembly, DrawsTheTwentyFourPartsInTheirOrderAndBindings) {
+TEST(KorvanAssembly, DrawsTheTwentyFourPartsInTheirOrderWithTheirBindsAndSwitches) {
     ShipLists lists;
-    std::vector<fakegl::Call> calls = Record(DrawKorvan);
-    const std::vector<Step> steps = {
-        Call("glPushMatrix"),
-        Call("glRotatef", {90, 1, 0, 0}),
-        Call("glDisable", {GL_TEXTURE_2D}),
-        Part("nose tip", DrawKorvanNoseTip),
-        Part("helmet", DrawKorvanPilotHelmet),
-        Part("body", DrawKorvanPilotBody),
-        Part("visor", DrawKorvanPilotVisor),
-        Part("intakes and well", DrawKorvanIntakesAndCockpitWell),
-        Call("glEnable", {GL_BLEND}),
-        Part("canopy", DrawKorvanCanopy),
-        Call("glDisable", {GL_BLEND}),
-        Part("dome", DrawKorvanDome),
-        Part("hoop and nose plate", DrawKorvanCanopyHoopAndNosePlate),
-        Part("engines and cannons", DrawKorvanEnginesAndCannons),
-        Part("body again", DrawKorvanPilotBody),
-        Part("visor again", DrawKorvanPilotVisor),
-        Part("wing edges", DrawKorvanAllWingEdges),
-        Call("glEnable", {GL_TEXTURE_2D}),
-        Bind(hullSide1Tex),
-        Part("hull side left", DrawKorvanHullSideLeft),
-        Part("hull side right", DrawKorvanHullSideRight),
-        Bind(hullTop1Tex),
-        Part("hull top front", DrawKorvanHullTopFront),
-        Bind(hullTop2Tex),
-        Part("hull top rear", DrawKorvanHullTopRear),
-        Bind(backgzmoTex),
-        Part("hull rear", DrawKorvanHullRear),
-        Bind(hullBtmTex),
-        Part("hull bottom", DrawKorvanHullBottom),
-        Bind(wing2Tex),
-        Part("lower left outer", DrawKorvanLowerLeftWingOuter),
-        Part("lower left inner", DrawKorvanLowerLeftWingInner),
-        Part("upper left inner", DrawKorvanUpperLeftWingInner),
-        Bind(wing1Tex),
-        Part("upper left outer", DrawKorvanUpperLeftWingOuter),
-        Part("lower right outer", DrawKorvanLowerRightWingOuter),
-        Bind(wing2Tex),
-        Part("lower right inner", DrawKorvanLowerRightWingInner),
-        Part("upper right outer", DrawKorvanUpperRightWingOuter),
-        Part("upper right inner", DrawKorvanUpperRightWingInner),
-        Call("glDisable", {GL_TEXTURE_2D}),
-        Call("glPopMatrix"),
+    const std::string bindSide = Text("glCallList", {101}), bindBottom = Text("glCallList", {102}),
+                      bindTop1 = Text("glCallList", {103}), bindTop2 = Text("glCallList", {104}),
+                      bindWing1 = Text("glCallList", {105}), bindWing2 = Text("glCallList", {106}),
+                      bindRear = Text("glCallList", {107});
+    const std::vector<std::string> expected = {
+        Text("glPushMatrix", {}),
+        Text("glRotatef", {90, 1, 0, 0}),
+        Text("glDisable", {GL_TEXTURE_2D}),
+        "DrawKorvanNoseTip",
+        "DrawKorvanPilotHelmet",
+        "DrawKorvanPilotBody",
+        "DrawKorvanPilotVisor",
+        "DrawKorvanIntakesAndCockpitWell",
+        Text("glEnable", {GL_BLEND}),
+        "DrawKorvanCanopy",
+        Text("glDisable", {GL_BLEND}),
+        "DrawKorvanDome",
+        "DrawKorvanCanopyHoopAndNosePlate",
+        "DrawKorvanEnginesAndCannons",
+        "DrawKorvanPilotBody",
+        "DrawKorvanPilotVisor",
+        "DrawKorvanAllWingEdges",
+        Text("glEnable", {GL_TEXTURE_2D}),
+        bindSide,
+        "DrawKorvanHullSideLeft",
+        "DrawKorvanHullSideRight",
+        bindTop1,
+        "DrawKorvanHullTopFront",
+        bindTop2,
+        "DrawKorvanHullTopRear",
+        bindRear,
+        "DrawKorvanHullRear",
+        bindBottom,
+        "DrawKorvanHullBottom",
+        bindWing2,
+        "DrawKorvanLowerLeftWingOuter",
+        "DrawKorvanLowerLeftWingInner",
+        "DrawKorvanUpperLeftWingInner",
+        bindWing1,
+        "DrawKorvanUpperLeftWingOuter",
+        "DrawKorvanLowerRightWingOuter",
+        bindWing2,
+        "DrawKorvanLowerRightWingInner",
+        "DrawKorvanUpperRightWingOuter",
+        "DrawKorvanUpperRightWingInner",
+        Text("glDisable", {GL_TEXTURE_2D}),
+        Text("glPopMatrix", {}),
     };
-    ExpectStream(calls, steps);
+    EXPECT_EQ(Steps(Record(DrawKorvan)), expected);
+}
+
+// Each routine sends its own part: the material, the triangle count, the
+// first and last corners with their normal, texture coordinate and
+// position, and the corners that name it.
+TEST(KorvanParts, EachRoutineSendsItsOwnPart) {
+    for (const korvan_checks::PartRow& row : korvan_checks::KorvanParts()) {
+        SCOPED_TRACE(row.name);
+        const korvan_checks::SentPart& part = korvan_checks::Sent(row.draw);
+        ASSERT_EQ(part.fault, "");
+        EXPECT_EQ(part.shininess, row.shininess);
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(part.specular[i], row.specular[i]) << "specular " << i;
+            EXPECT_EQ(part.color[i], row.color[i]) << "colour " << i;
+        }
+        EXPECT_EQ(part.specular[3], 1.0f);
+        ASSERT_EQ(korvan_checks::Triangles(part), row.triangles);
+        EXPECT_EQ(korvan_checks::CornerDifference(part.vertices.front(), row.first), "") << "first";
+        EXPECT_EQ(korvan_checks::CornerDifference(part.vertices.back(), row.last), "") << "last";
+        for (size_t k = 0; k < row.telling.size(); ++k)
+            EXPECT_TRUE(korvan_checks::Sends(part.vertices, row.telling[k]))
+                << "telling corner " << k;
+    }
+}
+
+TEST(KorvanParts, NoRoutineSendsAnotherPartsTellingCorners) {
+    for (const korvan_checks::PartRow& row : korvan_checks::KorvanParts())
+        for (const korvan_checks::PartRow& other : korvan_checks::KorvanParts()) {
+            if (other.draw == row.draw)
+                continue;
+            const korvan_checks::SentPart& sent = korvan_checks::Sent(other.draw);
+            for (size_t k = 0; k < row.telling.size(); ++k)
+                EXPECT_FALSE(korvan_checks::Sends(sent.vertices, row.telling[k]))
+                    << other.name << " sends telling corner " << k << " of " << row.name;
+        }
 }
 
 // Texturing and blending off, depth test and lighting on, the modelview

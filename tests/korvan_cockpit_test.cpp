@@ -1,14 +1,22 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 #include <set>
 #include <tuple>
+#include <vector>
 
 #include "models/korvan/korvan.h"
+#include "tests/korvan_parts.h"
 #include "tests/meshcheck.h"
 #include "tests/vector_checks.h"
 
 namespace {
+
+// A part as drawn: the corners its routine sends.
+MeshPart Drawn(void (*draw)()) {
+    return korvan_checks::AsMeshPart(korvan_checks::Sent(draw));
+}
 
 size_t Positions(const MeshPart& part) {
     std::set<std::tuple<float, float, float>> seen;
@@ -40,13 +48,13 @@ TEST(KorvanCockpit, PartsObeyTheMeshRules) {
         size_t triangles, positions;
         double smoothing;
     } cases[] = {
-        {"body", BuildKorvanPilotBody(), 36, 24, 0.02},
-        {"helmet", BuildKorvanPilotHelmet(), 153, 86, 0.02},
-        {"visor", BuildKorvanPilotVisor(), 71, 45, 0.02},
-        {"canopy", BuildKorvanCanopy(), 34, 24, -1}, // two corners stand alone
-        {"dome", BuildKorvanDome(), 224, 114, 0.02},
-        {"nose", BuildKorvanNoseTip(), 465, 240, 0.02},
-        {"hoop and plate", BuildKorvanCanopyHoopAndNosePlate(), 11, 15, 0.02},
+        {"body", Drawn(DrawKorvanPilotBody), 36, 24, 0.02},
+        {"helmet", Drawn(DrawKorvanPilotHelmet), 153, 86, 0.02},
+        {"visor", Drawn(DrawKorvanPilotVisor), 71, 45, 0.02},
+        {"canopy", Drawn(DrawKorvanCanopy), 34, 24, -1}, // two corners stand alone
+        {"dome", Drawn(DrawKorvanDome), 224, 114, 0.02},
+        {"nose", Drawn(DrawKorvanNoseTip), 465, 240, 0.02},
+        {"hoop and plate", Drawn(DrawKorvanCanopyHoopAndNosePlate), 11, 15, 0.02},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -57,19 +65,52 @@ TEST(KorvanCockpit, PartsObeyTheMeshRules) {
     }
 }
 
+// The body is three boxes, torso and the two arms, each of twelve triangles
+// over its eight corners; every corner as its row gives it.
 TEST(KorvanCockpit, PilotBody) {
-    MeshPart body = BuildKorvanPilotBody();
-    const MeshVertex* v = body.vertices.data();
-    ExpectNear3(v[0].normal, {-0.666667, -0.333333, 0.666667}, 2e-5);
-    ExpectNear3(v[1].normal, {-0.408248, 0.816497, 0.408248}, 2e-5);
-    ExpectNear3(v[2].normal, {-0.666667, 0.333333, -0.666667}, 2e-5);
-    EXPECT_EQ(v[0].texCoord[0], 222.677f);
-    EXPECT_EQ(v[0].texCoord[1], 11.2339f);
-    EXPECT_EQ(v[2].texCoord[1], 27.3385f);
-    ExpectNear3(At(body, {13.367, 227.307, -26.7459})->normal, {0.333334, -0.570677, -0.750477},
-                2e-5);
-    ExpectNear3(At(body, {10.2157, 253.56, -18.6752})->normal, {-0.666666, 0.240388, 0.705528},
-                2e-5);
+    const double corner[24][6] = {
+        {-11.3449, 222.177, -11.7339, -0.666667, -0.333333, 0.666667},
+        {-11.3449, 236.061, -11.7339, -0.408248, 0.816497, 0.408248},
+        {-11.3449, 236.061, -27.8385, -0.666667, 0.333333, -0.666667},
+        {-11.3449, 222.177, -27.8385, -0.408248, -0.816497, -0.408248},
+        {11.9751, 222.177, -11.7339, 0.666667, -0.666667, 0.333333},
+        {11.9752, 236.061, -11.7339, 0.408248, 0.408248, 0.816497},
+        {11.9752, 236.061, -27.8385, 0.666667, 0.666667, -0.333333},
+        {11.9751, 222.177, -27.8385, 0.408248, -0.408248, -0.816497},
+        {13.367, 227.307, -26.7459, 0.333334, -0.570677, -0.750477},
+        {10.2156, 227.307, -26.7459, -0.816497, -0.349467, -0.459571},
+        {10.2157, 254.161, -23.0912, -0.333334, 0.750478, -0.570676},
+        {13.367, 254.161, -23.0912, 0.816497, 0.459572, -0.349466},
+        {13.367, 226.706, -22.3299, 0.666666, -0.420189, 0.615627},
+        {10.2156, 226.706, -22.3299, -0.408248, -0.864091, 0.294415},
+        {10.2157, 253.56, -18.6752, -0.666666, 0.240388, 0.705528},
+        {13.367, 253.56, -18.6752, 0.408248, 0.753985, 0.514626},
+        {-9.3674, 227.307, -26.7459, 0, 0, 0},
+        {-12.5186, 227.307, -26.7459, 0, 0, 0},
+        {-12.5188, 254.161, -23.0912, 0, 0, 0},
+        {-9.3674, 254.161, -23.0912, 0, 0, 0},
+        {-9.3674, 226.706, -22.3299, 0, 0, 0},
+        {-12.5188, 226.706, -22.3299, 0, 0, 0},
+        {-12.5188, 253.56, -18.6752, 0, 0, 0},
+        {-9.3674, 253.56, -18.6752, 0, 0, 0},
+    };
+    const int box[12][3] = {{0, 1, 2}, {0, 2, 3}, {0, 4, 5}, {0, 5, 1}, {1, 5, 6}, {1, 6, 2},
+                            {2, 6, 7}, {2, 7, 3}, {3, 7, 4}, {3, 4, 0}, {4, 7, 6}, {4, 6, 5}};
+    std::vector<korvan_checks::Corner> expected;
+    for (int b = 0; b < 3; ++b)
+        for (const int* t : box)
+            for (int c = 0; c < 3; ++c) {
+                int n = b * 8 + t[c];
+                // The -x arm's normals are the +x arm's, to within the
+                // rounding of its own corners.
+                const double* normal = &corner[b == 2 ? n - 8 : n][3];
+                expected.push_back(korvan_checks::WithNormal(
+                    korvan_checks::Plain(corner[n][0], corner[n][1], corner[n][2]), normal[0],
+                    normal[1], normal[2], b == 2 ? 5e-5 : 2e-5));
+            }
+    korvan_checks::ExpectCorners(korvan_checks::Sent(DrawKorvanPilotBody).vertices, expected,
+                                 "body");
+    MeshPart body = Drawn(DrawKorvanPilotBody);
     // The -x arm is the +x arm moved, so its normals match corner for corner.
     for (int k = 0; k < 36; ++k)
         ExpectNear3(body.vertices[72 + k].normal,
@@ -79,7 +120,7 @@ TEST(KorvanCockpit, PilotBody) {
 }
 
 TEST(KorvanCockpit, HelmetAndVisorShareOneSphere) {
-    MeshPart helmet = BuildKorvanPilotHelmet(), visor = BuildKorvanPilotVisor();
+    MeshPart helmet = Drawn(DrawKorvanPilotHelmet), visor = Drawn(DrawKorvanPilotVisor);
     const double tolerance = 0.0012;
     // Helmet: top pole, (1, 0), (1, 1); last: bottom pole, (7, 5), (7, 4).
     ExpectNear3(helmet.vertices[0].position, {0.129954, 229.107, -45.6987}, tolerance);
@@ -101,15 +142,55 @@ TEST(KorvanCockpit, HelmetAndVisorShareOneSphere) {
     EXPECT_EQ(shared.size(), 17u);
 }
 
+// Every point of the dome, and of the helmet and visor together, lies on
+// its sphere: the sent points' centre and their distance from it.
+TEST(KorvanCockpit, SpheresHaveTheirCentreAndRadius) {
+    struct Sphere {
+        std::vector<void (*)()> parts;
+        const double* centre;
+        double radius, tolerance;
+        size_t points;
+    };
+    const Sphere spheres[] = {
+        {{DrawKorvanDome}, korvan_checks::domeCentre, korvan_checks::domeRadius, 0.001, 114},
+        {{DrawKorvanPilotHelmet, DrawKorvanPilotVisor},
+         korvan_checks::helmetCentre,
+         korvan_checks::helmetRadius,
+         0.0012,
+         114},
+    };
+    for (const Sphere& sphere : spheres) {
+        std::set<std::tuple<float, float, float>> points;
+        for (auto draw : sphere.parts)
+            for (const MeshVertex& v : korvan_checks::Sent(draw).vertices)
+                points.insert({v.position[0], v.position[1], v.position[2]});
+        EXPECT_EQ(points.size(), sphere.points);
+        // Rings of 16 and poles, symmetric about the centre: their mean is it.
+        double mean[3] = {0, 0, 0};
+        for (const auto& p : points) {
+            const float q[3] = {std::get<0>(p), std::get<1>(p), std::get<2>(p)};
+            double d = 0;
+            for (int i = 0; i < 3; ++i) {
+                mean[i] += q[i] / points.size();
+                d += (q[i] - sphere.centre[i]) * (q[i] - sphere.centre[i]);
+            }
+            EXPECT_NEAR(std::sqrt(d), sphere.radius, sphere.tolerance)
+                << "(" << q[0] << ", " << q[1] << ", " << q[2] << ")";
+        }
+        ExpectNear3(std::vector<float>(mean, mean + 3).data(), sphere.centre, sphere.tolerance,
+                    "centre");
+    }
+}
+
 TEST(KorvanCockpit, Dome) {
-    MeshPart dome = BuildKorvanDome();
+    MeshPart dome = Drawn(DrawKorvanDome);
     ExpectNear3(dome.vertices[0].normal, {0, 0, -1}, 2e-5);
     ExpectNear3(dome.vertices[1].normal, {0.0224638, 0.41854, -0.90792}, 2e-5);
     ExpectNear3(dome.vertices[223 * 3].normal, {0, 0, 1}, 2e-5);
 }
 
 TEST(KorvanCockpit, CanopyNormalsAndLoneCorners) {
-    MeshPart canopy = BuildKorvanCanopy();
+    MeshPart canopy = Drawn(DrawKorvanCanopy);
     const double y[6] = {185.071, 195.071, 215.071, 220.071, 307.485, 310.071};
     const double corner[6][4][2] = {
         {{17.7778, -43.2043}, {-17.7778, -43.2043}, {-20, -43.2043}, {20, -43.2043}},
@@ -177,8 +258,61 @@ TEST(KorvanCockpit, CanopyNormalsAndLoneCorners) {
     EXPECT_EQ(inSegment3, 2u);
 }
 
+// Every nose point is a point of the loft, outline point h of station k
+// on the +x or -x side, and each station keeps its count of points.
+TEST(KorvanNose, EveryPointIsALoftPoint) {
+    const double outline[13][2] = {{0.75, -0.5},
+                                   {0.794652, -0.496465},
+                                   {0.851402, -0.417973},
+                                   {0.910281, -0.292955},
+                                   {0.961319, -0.149844},
+                                   {0.994549, -0.017074},
+                                   {1, 0.076923},
+                                   {0.973314, 0.153493},
+                                   {0.924731, 0.244506},
+                                   {0.86618, 0.337311},
+                                   {0.809588, 0.419261},
+                                   {0.766885, 0.477707},
+                                   {0.75, 0.5}};
+    // y, centre x, half-width, centre z, height, inset; points present.
+    const double station[13][7] = {{486.699, 0, 20, 19.73688, 1.86578, 1, 19},
+                                   {492.113, -0.01859, 19.71479, 17.16327, 5.44621, 0, 22},
+                                   {497.527, -0.03657, 19.4078, 14.53535, 9.51828, 0, 22},
+                                   {502.941, -0.05397, 19.08245, 11.80171, 13.81619, 0, 21},
+                                   {508.354, -0.07102, 18.73861, 8.9411, 18.35593, 0, 19},
+                                   {513.768, -0.08729, 18.37598, 5.87639, 23.28022, 0, 20},
+                                   {519.182, -0.10281, 17.99256, 2.01569, 29.76281, 0, 20},
+                                   {528.349, -0.1278, 17.28966, 1.37844, 28.8404, 0, 10},
+                                   {537.515, -0.15004, 16.50425, 2.06159, 25.10858, 0, 10},
+                                   {546.682, -0.1687, 15.60553, 2.84701, 20.92773, 0, 19},
+                                   {555.849, -0.18232, 14.53473, 3.70683, 16.2174, 0, 21},
+                                   {565.015, -0.18437, 13.13706, 4.64541, 10.60732, 0, 22},
+                                   {574.182, 0, 10, 5.66977, 0, 1, 15}};
+    std::map<float, std::set<std::tuple<float, float, float>>> byStation;
+    for (const MeshVertex& v : korvan_checks::Sent(DrawKorvanNoseTip).vertices)
+        byStation[v.position[1]].insert({v.position[0], v.position[1], v.position[2]});
+    ASSERT_EQ(byStation.size(), 13u);
+    for (int k = 0; k < 13; ++k) {
+        const double* s = station[k];
+        const auto& points = byStation[(float)s[0]];
+        EXPECT_EQ(points.size(), (size_t)s[6]) << "station " << k;
+        for (const auto& p : points) {
+            bool onLoft = false;
+            for (int h = 0; h < 13; ++h)
+                for (int side : {1, -1}) {
+                    double x = s[1] + side * (s[2] * outline[h][0] - s[5]);
+                    double z = s[3] + s[4] * outline[h][1];
+                    onLoft = onLoft || (std::fabs(std::get<0>(p) - x) < 1e-4 &&
+                                        std::fabs(std::get<2>(p) - z) < 1e-4);
+                }
+            EXPECT_TRUE(onLoft) << "station " << k << " point (" << std::get<0>(p) << ", "
+                                << std::get<2>(p) << ")";
+        }
+    }
+}
+
 TEST(KorvanNose, ShapeAndTellingPoints) {
-    MeshPart nose = BuildKorvanNoseTip();
+    MeshPart nose = Drawn(DrawKorvanNoseTip);
     const double tolerance = 1e-4;
     At(nose, {19, 486.699, 19.8804}, tolerance);
     At(nose, {-19, 486.699, 19.8804}, tolerance);
@@ -213,7 +347,7 @@ TEST(KorvanNose, ShapeAndTellingPoints) {
 }
 
 TEST(KorvanNose, HoopAndPlate) {
-    MeshPart part = BuildKorvanCanopyHoopAndNosePlate();
+    MeshPart part = Drawn(DrawKorvanCanopyHoopAndNosePlate);
     for (int k = 0; k < 15; ++k)
         ExpectNear3(part.vertices[k].normal, {0, 1, 0}, 0);
     struct Row {

@@ -9,12 +9,18 @@
 
 #include "models/korvan/korvan.h"
 #include "tests/fakegl/fakegl.h"
+#include "tests/korvan_parts.h"
 #include "tests/meshcheck.h"
 #include "tests/vector_checks.h"
 
 namespace {
 
-typedef MeshPart (*Builder)();
+// A part as drawn: the corners its routine sends.
+struct Builder {
+    void (*draw)();
+    Builder(void (*routine)()) : draw(routine) {}
+    MeshPart operator()() const { return korvan_checks::AsMeshPart(korvan_checks::Sent(draw)); }
+};
 typedef std::array<float, 3> Point;
 
 Point PositionOf(const MeshVertex& v) {
@@ -30,43 +36,41 @@ std::set<Point> DistinctPoints(const MeshPart& part) {
 
 // ---------------------------------------------------------------- hull
 
-const float stationY[10] = {15, 34.5294f, 55, 129.632f, 185, 209.706f, 215, 307.212f, 310, 525};
+// The hull's ten cross-sections: y, corner x, top z, chine x, chine z,
+// bottom z, keel x, keel z; the right side mirrors the left in x.
+const float stations[10][8] = {
+    {15, 17.8571f, -39.548f, 25, -3.168f, 22.8177f, -5.96047e-07f, 28.0149f},
+    {34.5294f, 20.4727f, -44.5527f, 28.6618f, -2.96728f, 26.7366f, 7.7486e-07f, 32.6773f},
+    {55, 23.2143f, -44.5527f, 32.5f, -1.23917f, 29.6991f, 8.94069e-07f, 35.8867f},
+    {129.632f, 23.2143f, -44.5527f, 32.5f, 2.60661f, 36.2918f, 8.94069e-07f, 43.0289f},
+    {185, 23.2143f, -44.2889f, 32.5f, -3.79304f, 25.1325f, 8.94069e-07f, 30.9177f},
+    {209.706f, 20.273f, -23.6992f, 28.3822f, 2.79941f, 21.727f, -8.34465e-07f, 25.5125f},
+    {215, 19.6429f, -19.545f, 27.5f, 4.85931f, 22.291f, 5.96046e-07f, 25.7773f},
+    {307.212f, 17.9095f, -24.534f, 25.0733f, 5.03923f, 26.163f, -1.78814e-07f, 30.3878f},
+    {310, 17.8571f, -29.52f, 25, 2.80017f, 25.886f, -5.96047e-07f, 30.5032f},
+    {525, 10.7143f, -9.52007f, 15, 3.95401f, 13.5784f, -1.49012e-07f, 15.5032f},
+};
 
-int StationOf(float y) {
-    for (int i = 0; i < 10; ++i)
-        if (stationY[i] == y)
-            return i;
-    return -1;
-}
-
-// Names every hull point after the station table ("TL3", "CR5", "K0"): the
-// left side panel's three points at each station, top to bottom by z, are
-// the top corner, the chine and the bottom corner; the right side mirrors
-// them and the keel lies on the centre line.
+// Names a sent point after the station it is exactly ("TL3", "CR5", "K0"),
+// or "?" when it is none of them.
 std::string HullLabel(const float p[3]) {
-    static const std::map<Point, std::string> kinds = [] {
-        std::map<Point, std::string> k;
-        std::map<int, std::vector<Point>> byStation;
-        for (const Point& q : DistinctPoints(BuildKorvanHullSideLeft()))
-            byStation[StationOf(q[1])].push_back(q);
-        for (auto& s : byStation) {
-            std::sort(s.second.begin(), s.second.end(),
-                      [](const Point& a, const Point& b) { return a[2] < b[2]; });
-            const char* names[3] = {"T", "C", "B"};
-            for (size_t i = 0; i < s.second.size() && i < 3; ++i)
-                k[s.second[i]] = names[i];
-        }
-        return k;
-    }();
-    int station = StationOf(p[1]);
-    if (station < 0)
-        return "?";
-    if (std::fabs(p[0]) < 1e-6f)
-        return "K" + std::to_string(station);
-    auto found = kinds.find(Point{std::fabs(p[0]), p[1], p[2]});
-    if (found == kinds.end())
-        return "?";
-    return found->second + (p[0] > 0 ? "L" : "R") + std::to_string(station);
+    for (int i = 0; i < 10; ++i) {
+        const float* s = stations[i];
+        if (p[1] != s[0])
+            continue;
+        std::string n = std::to_string(i);
+        if (p[0] == s[6] && p[2] == s[7])
+            return "K" + n;
+        const char* side = p[0] > 0 ? "L" : "R";
+        float x = std::fabs(p[0]);
+        if (x == s[1] && p[2] == s[2])
+            return "T" + (side + n);
+        if (x == s[3] && p[2] == s[4])
+            return "C" + (side + n);
+        if (x == s[1] && p[2] == s[5])
+            return "B" + (side + n);
+    }
+    return "?";
 }
 
 std::string TriangleLabel(const MeshPart& part, size_t t) {
@@ -107,78 +111,78 @@ struct PartRow {
 
 const PartRow hullRows[] = {
     {"DrawKorvanHullSideLeft",
-     BuildKorvanHullSideLeft,
+     DrawKorvanHullSideLeft,
      30,
      {{10.7143f, 15, -44.5527f}, {32.5f, 525, 36.2918f}},
      0},
     {"DrawKorvanHullSideRight",
-     BuildKorvanHullSideRight,
+     DrawKorvanHullSideRight,
      30,
      {{-32.5f, 15, -44.5527f}, {-10.7143f, 525, 36.2918f}},
      0},
     {"DrawKorvanHullTopFront",
-     BuildKorvanHullTopFront,
+     DrawKorvanHullTopFront,
      4,
      {{-17.8571f, 310, -29.52f}, {17.8571f, 525, -9.52007f}},
      0},
     {"DrawKorvanHullTopRear",
-     BuildKorvanHullTopRear,
+     DrawKorvanHullTopRear,
      10,
      {{-23.2143f, 15, -44.5527f}, {23.2143f, 185, -39.548f}},
      0},
     {"DrawKorvanHullBottom",
-     BuildKorvanHullBottom,
+     DrawKorvanHullBottom,
      30,
      {{-23.2143f, 15, 13.5784f}, {23.2143f, 525, 43.0289f}},
      0},
-    {"DrawKorvanHullRear", BuildKorvanHullRear, 7, {{-25, 15, -39.548f}, {25, 15, 28.0149f}}, 0},
+    {"DrawKorvanHullRear", DrawKorvanHullRear, 7, {{-25, 15, -39.548f}, {25, 15, 28.0149f}}, 0},
 };
 
 // The quoted wing extents come from stored data within 0.001 of the section
 // table, so they are met to that.
 const PartRow wingRows[] = {
     {"DrawKorvanLowerLeftWingOuter",
-     BuildKorvanLowerLeftWingOuter,
+     DrawKorvanLowerLeftWingOuter,
      8,
      {{20.7131f, 52.5223f, 26.4994f}, {234.55f, 153.519f, 51.9098f}},
      0.001},
     {"DrawKorvanLowerLeftWingInner",
-     BuildKorvanLowerLeftWingInner,
+     DrawKorvanLowerLeftWingInner,
      8,
      {{23.7319f, 52.5223f, 9.37906f}, {235.418f, 153.519f, 46.9857f}},
      0.001},
     {"DrawKorvanUpperLeftWingInner",
-     BuildKorvanUpperLeftWingInner,
+     DrawKorvanUpperLeftWingInner,
      8,
      {{23.7319f, 52.5229f, -46.9857f}, {235.418f, 153.519f, -9.37905f}},
      0.001},
     {"DrawKorvanUpperLeftWingOuter",
-     BuildKorvanUpperLeftWingOuter,
+     DrawKorvanUpperLeftWingOuter,
      8,
      {{20.7131f, 52.5229f, -51.9097f}, {234.55f, 153.519f, -26.4994f}},
      0.001},
     {"DrawKorvanLowerRightWingOuter",
-     BuildKorvanLowerRightWingOuter,
+     DrawKorvanLowerRightWingOuter,
      8,
      {{-234.686f, 52.5228f, 26.4994f}, {-20.7131f, 153.519f, 51.1377f}},
      0.001},
     {"DrawKorvanLowerRightWingInner",
-     BuildKorvanLowerRightWingInner,
+     DrawKorvanLowerRightWingInner,
      8,
      {{-235.554f, 52.5228f, 9.15142f}, {-23.772f, 153.519f, 46.2136f}},
      0.001},
     {"DrawKorvanUpperRightWingInner",
-     BuildKorvanUpperRightWingInner,
+     DrawKorvanUpperRightWingInner,
      8,
      {{-235.554f, 52.5222f, -46.2136f}, {-23.772f, 153.518f, -9.15141f}},
      0.001},
     {"DrawKorvanUpperRightWingOuter",
-     BuildKorvanUpperRightWingOuter,
+     DrawKorvanUpperRightWingOuter,
      8,
      {{-234.686f, 52.5222f, -51.1377f}, {-20.7131f, 153.518f, -26.4994f}},
      0.001},
     {"DrawKorvanAllWingEdges",
-     BuildKorvanAllWingEdges,
+     DrawKorvanAllWingEdges,
      72,
      {{-235.554f, 52.5222f, -51.9097f}, {235.418f, 153.519f, 51.9098f}},
      0.001},
@@ -224,53 +228,72 @@ TEST(KorvanHull, OneDrawnPanelSendsItsMaterialAndElevenCallsPerTriangle) {
     EXPECT_TRUE(fakegl::Problems().empty());
 }
 
-TEST(KorvanHull, TrianglesRunInTheStoredOrder) {
-    struct Pick {
-        Builder build;
-        size_t triangle;
-        const char* corners;
+// Each panel sends its triangles in their stored order, every corner
+// exactly a station point.
+TEST(KorvanHull, EveryTriangleIsItsStationPointsInStoredOrder) {
+    auto tri = [](const std::string& a, int i, const std::string& b, int j, const std::string& c,
+                  int k) {
+        return a + std::to_string(i) + " " + b + std::to_string(j) + " " + c + std::to_string(k);
     };
-    const Pick picks[] = {
-        {BuildKorvanHullSideLeft, 0, "BL0 CL0 CL1"},
-        {BuildKorvanHullSideLeft, 1, "BL0 CL1 BL1"},
-        {BuildKorvanHullSideLeft, 2, "CL0 TL0 TL1"},
-        {BuildKorvanHullSideLeft, 3, "CL0 TL1 CL1"},
-        {BuildKorvanHullSideLeft, 23, "CL5 TL6 CL6"},
-        {BuildKorvanHullSideLeft, 24, "BL6 CL6 CL7"},
-        {BuildKorvanHullSideLeft, 26, "BL7 CL7 CL8"},
-        {BuildKorvanHullSideLeft, 28, "CL7 TL7 TL8"},
-        {BuildKorvanHullSideLeft, 30, "BL8 CL8 CL9"},
-        {BuildKorvanHullSideLeft, 32, "CL6 TL6 TL7"},
-        {BuildKorvanHullSideLeft, 34, "CL8 TL8 TL9"},
-        {BuildKorvanHullSideLeft, 35, "CL8 TL9 CL9"},
-        {BuildKorvanHullSideRight, 0, "TR0 CR0 CR1"},
-        {BuildKorvanHullSideRight, 1, "TR0 CR1 TR1"},
-        {BuildKorvanHullSideRight, 2, "CR0 BR0 BR1"},
-        {BuildKorvanHullSideRight, 3, "CR0 BR1 CR1"},
-        {BuildKorvanHullSideRight, 24, "CR6 BR6 BR7"},
-        {BuildKorvanHullSideRight, 26, "TR7 CR7 CR8"},
-        {BuildKorvanHullSideRight, 28, "CR7 BR7 BR8"},
-        {BuildKorvanHullSideRight, 30, "CR8 BR8 BR9"},
-        {BuildKorvanHullSideRight, 32, "TR6 CR6 CR7"},
-        {BuildKorvanHullSideRight, 35, "TR8 CR9 TR9"},
-        {BuildKorvanHullBottom, 0, "BR0 K0 K1"},
-        {BuildKorvanHullBottom, 1, "BR0 K1 BR1"},
-        {BuildKorvanHullBottom, 2, "K0 BL0 BL1"},
-        {BuildKorvanHullBottom, 3, "K0 BL1 K1"},
-        {BuildKorvanHullBottom, 35, "K8 BL9 K9"},
-        {BuildKorvanHullTopRear, 0, "TL0 TR0 TR1"},
-        {BuildKorvanHullTopRear, 7, "TL3 TR4 TL4"},
-        {BuildKorvanHullTopFront, 0, "TL8 TR8 TR9"},
-        {BuildKorvanHullTopFront, 1, "TL8 TR9 TL9"},
-        {BuildKorvanHullRear, 0, "TR0 TL0 CL0"},
-        {BuildKorvanHullRear, 1, "CR0 TR0 CL0"},
-        {BuildKorvanHullRear, 2, "CR0 CL0 BL0"},
-        {BuildKorvanHullRear, 3, "CR0 BL0 K0"},
-        {BuildKorvanHullRear, 4, "BR0 CR0 K0"},
+    enum Quad { lower, upper };
+    struct Step {
+        int bay;
+        Quad quad;
     };
-    for (const Pick& pick : picks)
-        EXPECT_EQ(TriangleLabel(pick.build(), pick.triangle), pick.corners)
-            << "triangle " << pick.triangle;
+    const Step leftOrder[18] = {{0, lower}, {0, upper}, {1, lower}, {1, upper}, {2, lower},
+                                {2, upper}, {3, lower}, {3, upper}, {4, lower}, {4, upper},
+                                {5, lower}, {5, upper}, {6, lower}, {7, lower}, {7, upper},
+                                {8, lower}, {6, upper}, {8, upper}};
+    const Step rightOrder[18] = {{0, upper}, {0, lower}, {1, upper}, {1, lower}, {2, upper},
+                                 {2, lower}, {3, upper}, {3, lower}, {4, upper}, {4, lower},
+                                 {5, upper}, {5, lower}, {6, lower}, {7, upper}, {7, lower},
+                                 {8, lower}, {6, upper}, {8, upper}};
+    std::vector<std::string> left, right, bottom, topRear, topFront;
+    for (const Step& st : leftOrder) {
+        int i = st.bay;
+        if (st.quad == lower) {
+            left.push_back(tri("BL", i, "CL", i, "CL", i + 1));
+            left.push_back(tri("BL", i, "CL", i + 1, "BL", i + 1));
+        } else {
+            left.push_back(tri("CL", i, "TL", i, "TL", i + 1));
+            left.push_back(tri("CL", i, "TL", i + 1, "CL", i + 1));
+        }
+    }
+    for (const Step& st : rightOrder) {
+        int i = st.bay;
+        if (st.quad == upper) {
+            right.push_back(tri("TR", i, "CR", i, "CR", i + 1));
+            right.push_back(tri("TR", i, "CR", i + 1, "TR", i + 1));
+        } else {
+            right.push_back(tri("CR", i, "BR", i, "BR", i + 1));
+            right.push_back(tri("CR", i, "BR", i + 1, "CR", i + 1));
+        }
+    }
+    for (int i = 0; i < 9; ++i) {
+        bottom.push_back(tri("BR", i, "K", i, "K", i + 1));
+        bottom.push_back(tri("BR", i, "K", i + 1, "BR", i + 1));
+        bottom.push_back(tri("K", i, "BL", i, "BL", i + 1));
+        bottom.push_back(tri("K", i, "BL", i + 1, "K", i + 1));
+    }
+    for (int i = 0; i < 4; ++i) {
+        topRear.push_back(tri("TL", i, "TR", i, "TR", i + 1));
+        topRear.push_back(tri("TL", i, "TR", i + 1, "TL", i + 1));
+    }
+    topFront = {"TL8 TR8 TR9", "TL8 TR9 TL9"};
+    const std::vector<std::string> rear = {"TR0 TL0 CL0", "CR0 TR0 CL0", "CR0 CL0 BL0",
+                                           "CR0 BL0 K0", "BR0 CR0 K0"};
+    const std::pair<Builder, std::vector<std::string>> panels[] = {
+        {DrawKorvanHullSideLeft, left},     {DrawKorvanHullSideRight, right},
+        {DrawKorvanHullBottom, bottom},     {DrawKorvanHullTopRear, topRear},
+        {DrawKorvanHullTopFront, topFront}, {DrawKorvanHullRear, rear},
+    };
+    for (const auto& panel : panels) {
+        MeshPart part = panel.first();
+        std::vector<std::string> got;
+        for (size_t t = 0; t < TriangleCount(part); ++t)
+            got.push_back(TriangleLabel(part, t));
+        EXPECT_EQ(got, panel.second);
+    }
 }
 
 TEST(KorvanHull, NormalsFaceOutOfTheHull) {
@@ -280,9 +303,9 @@ TEST(KorvanHull, NormalsFaceOutOfTheHull) {
         int sign;
     };
     const Facing facings[] = {
-        {BuildKorvanHullSideLeft, 0, 1},  {BuildKorvanHullSideRight, 0, -1},
-        {BuildKorvanHullBottom, 2, 1},    {BuildKorvanHullTopRear, 2, -1},
-        {BuildKorvanHullTopFront, 2, -1}, {BuildKorvanHullRear, 1, -1},
+        {DrawKorvanHullSideLeft, 0, 1},  {DrawKorvanHullSideRight, 0, -1},
+        {DrawKorvanHullBottom, 2, 1},    {DrawKorvanHullTopRear, 2, -1},
+        {DrawKorvanHullTopFront, 2, -1}, {DrawKorvanHullRear, 1, -1},
     };
     for (const Facing& f : facings) {
         MeshPart part = f.build();
@@ -300,16 +323,16 @@ TEST(KorvanHull, QuotedNormalsFollowTheSmoothingRule) {
         double normal[3];
     };
     const Quoted quoted[] = {
-        {BuildKorvanHullSideLeft, "CL0", Any, {0.982211, -0.18334, -0.0405892}},
-        {BuildKorvanHullSideRight, "CR0", Any, {-0.976386, -0.183838, 0.113464}},
-        {BuildKorvanHullSideLeft, "CL5", LowerQuad, {0.928155, 0.0797232, 0.363554}},
-        {BuildKorvanHullSideLeft, "CL5", UpperQuad, {0.918046, 0.274771, -0.285819}},
-        {BuildKorvanHullSideRight, "CR9", LowerQuad, {-0.91278, 0.0402736, 0.40646}},
-        {BuildKorvanHullSideRight, "CR9", UpperQuad, {-0.964322, 0.0531915, -0.259334}},
-        {BuildKorvanHullTopRear, "TL0", Any, {0, -0.248241, -0.968698}},
-        {BuildKorvanHullTopRear, "TR0", Any, {0, -0.248241, -0.968698}},
-        {BuildKorvanHullTopFront, nullptr, Any, {0, 0.0926233, -0.995701}},
-        {BuildKorvanHullRear, nullptr, Any, {0, -1, 0}},
+        {DrawKorvanHullSideLeft, "CL0", Any, {0.982211, -0.18334, -0.0405892}},
+        {DrawKorvanHullSideRight, "CR0", Any, {-0.976386, -0.183838, 0.113464}},
+        {DrawKorvanHullSideLeft, "CL5", LowerQuad, {0.928155, 0.0797232, 0.363554}},
+        {DrawKorvanHullSideLeft, "CL5", UpperQuad, {0.918046, 0.274771, -0.285819}},
+        {DrawKorvanHullSideRight, "CR9", LowerQuad, {-0.91278, 0.0402736, 0.40646}},
+        {DrawKorvanHullSideRight, "CR9", UpperQuad, {-0.964322, 0.0531915, -0.259334}},
+        {DrawKorvanHullTopRear, "TL0", Any, {0, -0.248241, -0.968698}},
+        {DrawKorvanHullTopRear, "TR0", Any, {0, -0.248241, -0.968698}},
+        {DrawKorvanHullTopFront, nullptr, Any, {0, 0.0926233, -0.995701}},
+        {DrawKorvanHullRear, nullptr, Any, {0, -1, 0}},
     };
     for (const Quoted& q : quoted) {
         MeshPart part = q.build();
@@ -339,11 +362,11 @@ TEST(KorvanHull, ChineSplitsOnlyWhereTheSideBreaks) {
         size_t normals;
     };
     const Chine chines[] = {
-        {BuildKorvanHullSideLeft, "CL4", 1},  {BuildKorvanHullSideLeft, "CL5", 2},
-        {BuildKorvanHullSideLeft, "CL6", 2},  {BuildKorvanHullSideLeft, "CL7", 1},
-        {BuildKorvanHullSideLeft, "CL9", 1},  {BuildKorvanHullSideRight, "CR5", 2},
-        {BuildKorvanHullSideRight, "CR6", 2}, {BuildKorvanHullSideRight, "CR8", 1},
-        {BuildKorvanHullSideRight, "CR9", 2},
+        {DrawKorvanHullSideLeft, "CL4", 1},  {DrawKorvanHullSideLeft, "CL5", 2},
+        {DrawKorvanHullSideLeft, "CL6", 2},  {DrawKorvanHullSideLeft, "CL7", 1},
+        {DrawKorvanHullSideLeft, "CL9", 1},  {DrawKorvanHullSideRight, "CR5", 2},
+        {DrawKorvanHullSideRight, "CR6", 2}, {DrawKorvanHullSideRight, "CR8", 1},
+        {DrawKorvanHullSideRight, "CR9", 2},
     };
     for (const Chine& chine : chines) {
         MeshPart part = chine.build();
@@ -355,7 +378,7 @@ TEST(KorvanHull, ChineSplitsOnlyWhereTheSideBreaks) {
     }
     // The top rear panel's triangulation meets its two corners at station 3
     // differently, so they differ.
-    MeshPart top = BuildKorvanHullTopRear();
+    MeshPart top = Builder(DrawKorvanHullTopRear)();
     const float *left = nullptr, *right = nullptr;
     for (const MeshVertex& v : top.vertices) {
         if (HullLabel(v.position) == "TL3")
@@ -373,32 +396,32 @@ TEST(KorvanHull, TexturesSpanEachPanelsOwnBox) {
         std::function<void(const float p[3], double st[2])> project;
     };
     const Projection projections[] = {
-        {BuildKorvanHullSideLeft,
+        {DrawKorvanHullSideLeft,
          [](const float p[3], double st[2]) {
              st[0] = (p[1] - 15) / (525.0 - 15);
              st[1] = -(p[2] + 44.5527) / (36.2918 + 44.5527);
          }},
-        {BuildKorvanHullSideRight,
+        {DrawKorvanHullSideRight,
          [](const float p[3], double st[2]) {
              st[0] = (p[1] - 15) / (525.0 - 15);
              st[1] = -(p[2] + 44.5527) / (36.2918 + 44.5527);
          }},
-        {BuildKorvanHullBottom,
+        {DrawKorvanHullBottom,
          [](const float p[3], double st[2]) {
              st[0] = (23.2143 - p[0]) / (2 * 23.2143);
              st[1] = -(p[1] - 15) / (525.0 - 15);
          }},
-        {BuildKorvanHullTopRear,
+        {DrawKorvanHullTopRear,
          [](const float p[3], double st[2]) {
              st[0] = (23.2143 - p[0]) / (2 * 23.2143);
              st[1] = (p[1] - 185) / (185.0 - 15);
          }},
-        {BuildKorvanHullTopFront,
+        {DrawKorvanHullTopFront,
          [](const float p[3], double st[2]) {
              st[0] = (17.8571 - p[0]) / (2 * 17.8571);
              st[1] = (p[1] - 525) / (525.0 - 310);
          }},
-        {BuildKorvanHullRear,
+        {DrawKorvanHullRear,
          [](const float p[3], double st[2]) {
              st[0] = (25 - p[0]) / 50.0;
              st[1] = -(p[2] + 39.548) / (28.0149 + 39.548);
@@ -414,15 +437,15 @@ TEST(KorvanHull, TexturesSpanEachPanelsOwnBox) {
         }
     }
     // The top front panel narrows: its front edge takes s from 0.2 to 0.8.
-    for (const MeshVertex& v : BuildKorvanHullTopFront().vertices)
+    for (const MeshVertex& v : Builder(DrawKorvanHullTopFront)().vertices)
         if (v.position[1] == 525) {
             EXPECT_NEAR(std::fabs(v.texCoord[0] - 0.5), 0.3, 2e-6);
         }
     // Both sides carry the same coordinates at mirrored points.
     std::map<Point, std::array<float, 2>> left;
-    for (const MeshVertex& v : BuildKorvanHullSideLeft().vertices)
+    for (const MeshVertex& v : Builder(DrawKorvanHullSideLeft)().vertices)
         left[PositionOf(v)] = {v.texCoord[0], v.texCoord[1]};
-    for (const MeshVertex& v : BuildKorvanHullSideRight().vertices) {
+    for (const MeshVertex& v : Builder(DrawKorvanHullSideRight)().vertices) {
         auto mirror = left.find({-v.position[0], v.position[1], v.position[2]});
         ASSERT_NE(mirror, left.end());
         EXPECT_EQ(mirror->second[0], v.texCoord[0]);
@@ -430,55 +453,15 @@ TEST(KorvanHull, TexturesSpanEachPanelsOwnBox) {
     }
 }
 
-TEST(KorvanHull, EveryPointIsAStationPoint) {
-    // y, cornerX, zTop, chineX, chineZ, zBottom, keelX, keelZ
-    const float stations[10][8] = {
-        {15, 17.8571f, -39.548f, 25, -3.168f, 22.8177f, -5.96047e-07f, 28.0149f},
-        {34.5294f, 20.4727f, -44.5527f, 28.6618f, -2.96728f, 26.7366f, 7.7486e-07f, 32.6773f},
-        {55, 23.2143f, -44.5527f, 32.5f, -1.23917f, 29.6991f, 8.94069e-07f, 35.8867f},
-        {129.632f, 23.2143f, -44.5527f, 32.5f, 2.60661f, 36.2918f, 8.94069e-07f, 43.0289f},
-        {185, 23.2143f, -44.2889f, 32.5f, -3.79304f, 25.1325f, 8.94069e-07f, 30.9177f},
-        {209.706f, 20.273f, -23.6992f, 28.3822f, 2.79941f, 21.727f, -8.34465e-07f, 25.5125f},
-        {215, 19.6429f, -19.545f, 27.5f, 4.85931f, 22.291f, 5.96046e-07f, 25.7773f},
-        {307.212f, 17.9095f, -24.534f, 25.0733f, 5.03923f, 26.163f, -1.78814e-07f, 30.3878f},
-        {310, 17.8571f, -29.52f, 25, 2.80017f, 25.886f, -5.96047e-07f, 30.5032f},
-        {525, 10.7143f, -9.52007f, 15, 3.95401f, 13.5784f, -1.49012e-07f, 15.5032f},
-    };
-    for (const PartRow& row : hullRows)
-        for (const MeshVertex& v : row.build().vertices) {
-            std::string label = HullLabel(v.position);
-            ASSERT_NE(label, "?") << row.name;
-            int i = std::stoi(label.substr(label[0] == 'K' ? 1 : 2));
-            const float* st = stations[i];
-            float x = 0, z = 0;
-            switch (label[0]) {
-            case 'T':
-                x = st[1], z = st[2];
-                break;
-            case 'C':
-                x = st[3], z = st[4];
-                break;
-            case 'B':
-                x = st[1], z = st[5];
-                break;
-            default:
-                x = st[6], z = st[7];
-            }
-            if (label[1] == 'R')
-                x = -x;
-            EXPECT_EQ(PositionOf(v), (Point{x, st[0], z})) << row.name << " " << label;
-        }
-}
-
 TEST(KorvanHull, PanelsMeetAtTheSamePoints) {
-    std::set<Point> sides = DistinctPoints(BuildKorvanHullSideLeft());
-    for (const Point& p : DistinctPoints(BuildKorvanHullSideRight()))
+    std::set<Point> sides = DistinctPoints(Builder(DrawKorvanHullSideLeft)());
+    for (const Point& p : DistinctPoints(Builder(DrawKorvanHullSideRight)()))
         sides.insert(p);
     EXPECT_EQ(sides.size(), 60u); // the two sides share nothing
-    std::set<Point> bottom = DistinctPoints(BuildKorvanHullBottom());
+    std::set<Point> bottom = DistinctPoints(Builder(DrawKorvanHullBottom)());
     // Top and bottom corners, and station 0 but its keel, are side points.
-    for (Builder build : {BuildKorvanHullTopRear, BuildKorvanHullTopFront, BuildKorvanHullBottom,
-                          BuildKorvanHullRear})
+    for (Builder build :
+         {DrawKorvanHullTopRear, DrawKorvanHullTopFront, DrawKorvanHullBottom, DrawKorvanHullRear})
         for (const Point& p : DistinctPoints(build())) {
             if (HullLabel(p.data())[0] == 'K') {
                 EXPECT_EQ(bottom.count(p), 1u) << "keel " << HullLabel(p.data());
@@ -491,6 +474,29 @@ TEST(KorvanHull, PanelsMeetAtTheSamePoints) {
         if (HullLabel(p.data())[0] == 'K') {
             EXPECT_LT(std::fabs(p[0]), 1e-6f);
         }
+    // The cockpit well runs along the open deck's top corners (stations 4
+    // to 8), and the nose plate closes the front end on station 9's points,
+    // the keel on the centre line: no gap where they meet the panels.
+    std::set<Point> hull = sides;
+    hull.insert(bottom.begin(), bottom.end());
+    for (const Point& p : DistinctPoints(
+             korvan_checks::AsMeshPart(korvan_checks::Sent(DrawKorvanIntakesAndCockpitWell))))
+        if (p[1] >= 185 && p[1] <= 310 && p[2] < -19) {
+            std::string label = HullLabel(p.data());
+            EXPECT_EQ(label[0], 'T') << "well point at y " << p[1];
+            EXPECT_EQ(hull.count(p), 1u) << label;
+        }
+    size_t plate = 0;
+    for (const Point& p : DistinctPoints(Builder(DrawKorvanCanopyHoopAndNosePlate)()))
+        if (p[1] == 525) {
+            ++plate;
+            Point onHull = p;
+            if (p[0] == 0)
+                onHull[0] = stations[9][6]; // the keel's stored x
+            EXPECT_EQ(hull.count(onHull), 1u) << "plate point " << p[0] << ", " << p[2];
+            EXPECT_EQ(HullLabel(onHull.data()).substr(HullLabel(onHull.data()).size() - 1), "9");
+        }
+    EXPECT_EQ(plate, 7u);
 }
 
 // ---------------------------------------------------------------- wings
@@ -553,14 +559,14 @@ struct Face {
 };
 
 const Face faces[] = {
-    {BuildKorvanUpperLeftWingOuter, 'A', true, true, true, {22.5, 22.5, 10.392, 10.392}},
-    {BuildKorvanUpperLeftWingInner, 'A', true, false, false, {5.1156, 5.1954, 5.2323, 5.392}},
-    {BuildKorvanLowerRightWingInner, 'A', false, true, false, {4.8844, 4.8046, 4.7678, 4.608}},
-    {BuildKorvanLowerRightWingOuter, 'A', false, false, true, {22.5, 22.5, 9.608, 9.608}},
-    {BuildKorvanLowerLeftWingInner, 'B', true, true, false, {5.1156, 5.1954, 5.2323, 5.392}},
-    {BuildKorvanLowerLeftWingOuter, 'B', true, false, false, {22.5, 22.5, 10.392, 10.392}},
-    {BuildKorvanUpperRightWingOuter, 'B', false, true, false, {22.5, 22.5, 9.608, 9.608}},
-    {BuildKorvanUpperRightWingInner, 'B', false, false, false, {4.8844, 4.8046, 4.7678, 4.608}},
+    {DrawKorvanUpperLeftWingOuter, 'A', true, true, true, {22.5, 22.5, 10.392, 10.392}},
+    {DrawKorvanUpperLeftWingInner, 'A', true, false, false, {5.1156, 5.1954, 5.2323, 5.392}},
+    {DrawKorvanLowerRightWingInner, 'A', false, true, false, {4.8844, 4.8046, 4.7678, 4.608}},
+    {DrawKorvanLowerRightWingOuter, 'A', false, false, true, {22.5, 22.5, 9.608, 9.608}},
+    {DrawKorvanLowerLeftWingInner, 'B', true, true, false, {5.1156, 5.1954, 5.2323, 5.392}},
+    {DrawKorvanLowerLeftWingOuter, 'B', true, false, false, {22.5, 22.5, 10.392, 10.392}},
+    {DrawKorvanUpperRightWingOuter, 'B', false, true, false, {22.5, 22.5, 9.608, 9.608}},
+    {DrawKorvanUpperRightWingInner, 'B', false, false, false, {4.8844, 4.8046, 4.7678, 4.608}},
 };
 
 TEST(KorvanWings, FacesAreTheirBeamsSurfacesInQuadOrder) {
@@ -635,10 +641,10 @@ TEST(KorvanWings, FaceTexturesSpanTheFace) {
         float s;
     };
     const Quoted quoted[] = {
-        {BuildKorvanLowerLeftWingOuter, 84.7258f, 0.299353f},
-        {BuildKorvanLowerLeftWingOuter, 116.373f, 0.447347f},
-        {BuildKorvanUpperLeftWingOuter, 84.7258f, 0.700646f},
-        {BuildKorvanUpperLeftWingOuter, 116.373f, 0.552652f},
+        {DrawKorvanLowerLeftWingOuter, 84.7258f, 0.299353f},
+        {DrawKorvanLowerLeftWingOuter, 116.373f, 0.447347f},
+        {DrawKorvanUpperLeftWingOuter, 84.7258f, 0.700646f},
+        {DrawKorvanUpperLeftWingOuter, 116.373f, 0.552652f},
     };
     for (const Quoted& q : quoted) {
         size_t found = 0;
@@ -649,7 +655,7 @@ TEST(KorvanWings, FaceTexturesSpanTheFace) {
             }
         EXPECT_GT(found, 0u);
     }
-    for (const MeshVertex& v : BuildKorvanUpperLeftWingOuter().vertices) {
+    for (const MeshVertex& v : Builder(DrawKorvanUpperLeftWingOuter)().vertices) {
         if (v.position[1] == 82.523f) {
             EXPECT_NEAR(v.texCoord[1], -0.702958, 1e-6);
         }
@@ -669,11 +675,11 @@ TEST(KorvanWings, QuotedNormals) {
     // The short tip edge feels the 0.001 by which quoted points may leave
     // the table more than the broad faces do.
     const Quoted quoted[] = {
-        {BuildKorvanUpperLeftWingOuter, "A:uf0 A:ua0 A:uf3 A:ua3", {-0.173648, 0, -0.984808}, 2e-6},
-        {BuildKorvanUpperLeftWingOuter, "A:uf1 A:ua2", {0.08182, 0, -0.996647}, 2e-6},
-        {BuildKorvanUpperLeftWingOuter, "A:ua1 A:uf2", {-0.0473507, 0, -0.998878}, 2e-6},
-        {BuildKorvanLowerLeftWingOuter, "B:df3 B:da3", {-0.173648, 0, 0.984808}, 2e-6},
-        {BuildKorvanAllWingEdges, "A:uf0 A:df0", {0.681714, 0.721677, -0.120202}, 5e-5},
+        {DrawKorvanUpperLeftWingOuter, "A:uf0 A:ua0 A:uf3 A:ua3", {-0.173648, 0, -0.984808}, 2e-6},
+        {DrawKorvanUpperLeftWingOuter, "A:uf1 A:ua2", {0.08182, 0, -0.996647}, 2e-6},
+        {DrawKorvanUpperLeftWingOuter, "A:ua1 A:uf2", {-0.0473507, 0, -0.998878}, 2e-6},
+        {DrawKorvanLowerLeftWingOuter, "B:df3 B:da3", {-0.173648, 0, 0.984808}, 2e-6},
+        {DrawKorvanAllWingEdges, "A:uf0 A:df0", {0.681714, 0.721677, -0.120202}, 5e-5},
     };
     for (const Quoted& q : quoted) {
         MeshPart part = q.build();
@@ -689,7 +695,7 @@ TEST(KorvanWings, QuotedNormals) {
 }
 
 TEST(KorvanWings, EdgesRunEndFirstThenSidesThenEnd) {
-    MeshPart edges = BuildKorvanAllWingEdges();
+    MeshPart edges = Builder(DrawKorvanAllWingEdges)();
     ASSERT_EQ(TriangleCount(edges), 88u);
     struct Pick {
         size_t triangle;
@@ -728,10 +734,10 @@ TEST(KorvanWings, EdgesRunEndFirstThenSidesThenEnd) {
 
 TEST(KorvanWings, UpperWingsMirrorTheLowerOnes) {
     const std::pair<Builder, Builder> pairs[] = {
-        {BuildKorvanUpperLeftWingOuter, BuildKorvanLowerLeftWingOuter},
-        {BuildKorvanUpperLeftWingInner, BuildKorvanLowerLeftWingInner},
-        {BuildKorvanUpperRightWingOuter, BuildKorvanLowerRightWingOuter},
-        {BuildKorvanUpperRightWingInner, BuildKorvanLowerRightWingInner},
+        {DrawKorvanUpperLeftWingOuter, DrawKorvanLowerLeftWingOuter},
+        {DrawKorvanUpperLeftWingInner, DrawKorvanLowerLeftWingInner},
+        {DrawKorvanUpperRightWingOuter, DrawKorvanLowerRightWingOuter},
+        {DrawKorvanUpperRightWingInner, DrawKorvanLowerRightWingInner},
     };
     for (const auto& pair : pairs) {
         std::set<Point> mirrored;
@@ -748,9 +754,9 @@ TEST(KorvanWings, UpperWingsMirrorTheLowerOnes) {
     // The right wings are not the left ones mirrored: their outer stretch
     // lies lower.
     float leftTip = 0, rightTip = 0;
-    for (const MeshVertex& v : BuildKorvanUpperLeftWingOuter().vertices)
+    for (const MeshVertex& v : Builder(DrawKorvanUpperLeftWingOuter)().vertices)
         leftTip = std::fmax(leftTip, -v.position[2]);
-    for (const MeshVertex& v : BuildKorvanUpperRightWingOuter().vertices)
+    for (const MeshVertex& v : Builder(DrawKorvanUpperRightWingOuter)().vertices)
         rightTip = std::fmax(rightTip, -v.position[2]);
     EXPECT_GT(leftTip - rightTip, 0.7f);
 }

@@ -8,6 +8,8 @@
 
 namespace {
 
+using namespace dromid;
+
 double Area(const std::vector<PlanPoint>& polygon) {
     double sum = 0;
     for (size_t i = 0; i < polygon.size(); ++i) {

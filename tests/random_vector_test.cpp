@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "scenes/random.h"
 #include "scenes/vector.h"
 
@@ -11,12 +13,39 @@ TEST(FilmRand, FirstDrawsOfTheSequence) {
         EXPECT_EQ(FilmRand(), value);
 }
 
-TEST(FilmRand, StaysInRangeOverALongRun) {
+// Draw n straight from the generator's definition: n steps of
+// x -> 214013 x + 2531011 (mod 2^32) from x = 1, composed by repeated
+// squaring rather than stepped, then bits 16 to 30 of the state.
+static int ExpectedDraw(uint64_t n) {
+    uint64_t a = 214013, c = 2531011; // the map applied 2^k times
+    uint64_t mulAll = 1, addAll = 0;  // the map applied so far
+    for (; n; n >>= 1) {
+        if (n & 1) {
+            addAll = (a * addAll + c) & 0xFFFFFFFFu;
+            mulAll = (a * mulAll) & 0xFFFFFFFFu;
+        }
+        c = (a * c + c) & 0xFFFFFFFFu;
+        a = (a * a) & 0xFFFFFFFFu;
+    }
+    uint64_t state = (mulAll + addAll) & 0xFFFFFFFFu;
+    return (int)((state >> 16) & 0x7FFF);
+}
+
+TEST(FilmRand, FarDrawsFollowTheGenerator) {
+    // Where the film takes its numbers: both armings at start-up, the
+    // re-arming at tick 7405 (draws 99349 to 99548), and beyond.
+    const uint64_t draws[] = {1, 4, 800, 801, 804, 1000, 99349, 99352, 99548, 100000, 300000};
+    EXPECT_EQ(ExpectedDraw(1), 41);
+    EXPECT_EQ(ExpectedDraw(4), 26500);
     ResetFilmRand();
-    for (int i = 0; i < 100000; ++i) {
-        int r = FilmRand();
-        ASSERT_GE(r, 0);
-        ASSERT_LE(r, 32767);
+    uint64_t n = 0;
+    for (uint64_t draw : draws) {
+        int value = 0;
+        while (n < draw) {
+            value = FilmRand();
+            ++n;
+        }
+        EXPECT_EQ(value, ExpectedDraw(draw)) << "draw " << draw;
     }
 }
 

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "models/korvan/korvan.h"
 #include "scenes/particles.h"
 #include "scenes/random.h"
 #include "shell/timeline.h"
@@ -199,6 +200,47 @@ inline void StartFilm() {
     ResetFilmRand();
     InitExhaustParticles();
     InitExplosionParticles();
+}
+
+// Everything a frame advances besides the stand-in: the animation state, both
+// particle arrays with their loop indices, and the random sequence. Expected
+// sub-streams are captured from a snapshot, and the snapshot is put back
+// before the frame under test draws the same steps.
+struct FilmSnapshot {
+    AnimationState state;
+    Particle exhaust[exhaustParticleCount];
+    Particle explosion[explosionParticleCount];
+    uint32_t exhaustAt, explosionAt, random;
+};
+
+inline FilmSnapshot SaveFilm() {
+    FilmSnapshot s;
+    s.state = animationState;
+    std::memcpy(s.exhaust, exhaustParticles, sizeof exhaustParticles);
+    std::memcpy(s.explosion, explosionParticles, sizeof explosionParticles);
+    s.exhaustAt = exhaustIndex;
+    s.explosionAt = explosionIndex;
+    s.random = FilmRandState();
+    return s;
+}
+
+inline void RestoreFilm(const FilmSnapshot& s) {
+    animationState = s.state;
+    std::memcpy(exhaustParticles, s.exhaust, sizeof exhaustParticles);
+    std::memcpy(explosionParticles, s.explosion, sizeof explosionParticles);
+    exhaustIndex = s.exhaustAt;
+    explosionIndex = s.explosionAt;
+    SetFilmRandState(s.random);
+}
+
+// The Korvan and its four plumes in the order the flag names, as the
+// assembly draws them from the particle state of the moment.
+inline CallList KorvanWithPlumes(bool plumesFirst) {
+    CallList ship = Capture(DrawKorvan);
+    CallList plumes = Capture(DrawKorvanExhaust);
+    CallList both = plumesFirst ? plumes : ship;
+    Append(both, plumesFirst ? ship : plumes);
+    return both;
 }
 
 // Gives every texture list its own nonzero name for the life of the object,

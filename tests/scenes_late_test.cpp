@@ -4,10 +4,15 @@
 
 #include <cmath>
 
+#include "models/dromid/dromid.h"
+#include "scenes/bolts.h"
 #include "scenes/frame.h"
 #include "shell/timeline.h"
 #include "tests/fakegl/fakegl.h"
+#include "tests/scene_calls.h"
 #include "textures/textures.h"
+
+using namespace scenecalls;
 
 namespace {
 
@@ -74,9 +79,11 @@ TEST_F(LateScenes, BoltFiringRule) {
     } cases[] = {
         {6720, 0, 0, 0, 0},       // lower bound is strict: no firing, never fired
         {6725, 300, 0, 50, 6725}, // firing resets and moves in the same frame
-        {6726, 50, 6725, 100, 6725}, {6774, 50, 6725, 100, 6725}, // 49 ticks after: still moving
-        {6776, 50, 6725, 50, 6725},                               // over 50 ticks after: stops
-        {7150, 10, 6725, 10, 6725},                               // upper bound is strict
+        {6726, 50, 6725, 100, 6725},
+        {6774, 50, 6725, 100, 6725},    // 49 ticks after: still moving
+        {7175, 1250, 7125, 1250, 7125}, // 50 ticks after the last firing: stopped
+        {6776, 50, 6725, 50, 6725},     // over 50 ticks after: stops
+        {7150, 10, 6725, 10, 6725},     // upper bound is strict
     };
     for (const Case& c : cases) {
         animationState.tick = c.tick;
@@ -270,7 +277,7 @@ namespace {
 
 TEST_F(LateScenes, ASecondRepaintAdvancesThePerFrameValuesAgain) {
     StartBefore(6730);
-    Step();  // tick 6730
+    Step(); // tick 6730
     // As if Dromid 1 had fired at 6725 and flown five frames since.
     animationState.chaseDromid1BoltFireTick = 6725;
     animationState.chaseDromid1BoltOffset = 250;
@@ -287,4 +294,337 @@ TEST_F(LateScenes, ASecondRepaintAdvancesThePerFrameValuesAgain) {
     EXPECT_EQ(animationState.creditsWhiteAlpha, (float)((double)white - 0.02));
 }
 
-}  // namespace
+} // namespace
+
+// Whole frames of scenes 7 to 10, call for call, at the ticks that matter.
+namespace {
+
+Call Bolt() {
+    return C("gluCylinder", {0.1, 0.1, 100, 6, 1});
+}
+
+// A Dromid's two bolts along its chin guns, `offset` ahead of their start.
+CallList BoltPair(float offset) {
+    return {C("glPushMatrix"),
+            C("glTranslatef", {0, 0, offset}),
+            C("glTranslatef", {2.25f, -3.75f, 0}),
+            Bolt(),
+            C("glTranslatef", {-4.5f, 0, 0}),
+            Bolt(),
+            C("glPopMatrix")};
+}
+
+CallList Dromid() {
+    return Capture(DrawDromid);
+}
+
+CallList Quad(float halfWidth, float halfHeight, QuadNormal normal) {
+    return Capture([=] { DrawTexturedQuad(halfWidth, halfHeight, normal); });
+}
+
+// A sway or roll wave as the scenes store it: computed in double, kept in
+// single precision.
+double Wave(double (*f)(double), double t, double period, double amplitude) {
+    return Single(f(t / period) * amplitude);
+}
+
+// The frame's own calls (clear, camera, backdrop, specular reset, closing)
+// around the scene's, from the state of the moment.
+CallList ExpectedFrame(const CallList& scene) {
+    AnimationState saved = animationState;
+    animationState.sceneIndex = -1;
+    CallList frame = Capture(DrawFrame);
+    animationState = saved;
+    CallList expected = Slice(frame, 0, frame.size() - 3);
+    Append(expected, scene);
+    Append(expected, Slice(frame, frame.size() - 3, 3));
+    return expected;
+}
+
+// Plays the film from its start with recording off, drawing every frame
+// from `firstDrawn` on, so the values the scenes advance per frame stand as
+// the film has them. At each case's tick the whole frame is compared with
+// the stream `expectScene` writes for the scene, whose sub-streams are
+// captured from a snapshot of the same particle and random state.
+template <class Case>
+void CompareFrames(int firstDrawn, const std::vector<Case>& cases,
+                   CallList (*expectScene)(const Case&)) {
+    DistinctTextureNames names;
+    StartFilm();
+    fakegl::Reset();
+    fakegl::SetRecording(false);
+    EnterStartUpState();
+    size_t next = 0;
+    for (int t = 0; next < cases.size(); ++t) {
+        if (t > 0)
+            AdvanceTimeline();
+        if (t != cases[next].tick) {
+            if (t >= firstDrawn)
+                DrawFrame();
+            continue;
+        }
+        SCOPED_TRACE("tick " + std::to_string(t));
+        const FilmSnapshot before = SaveFilm();
+        const CallList expected = ExpectedFrame(expectScene(cases[next]));
+        RestoreFilm(before);
+
+        fakegl::Reset();
+        EnterStartUpState();
+        fakegl::Mark("frame");
+        DrawFrame();
+        EXPECT_TRUE(SameCalls(fakegl::Section("frame"), expected));
+        EXPECT_TRUE(fakegl::Problems().empty());
+        EXPECT_EQ(fakegl::GetState().modelviewDepth, 1);
+        fakegl::SetRecording(false);
+        ++next;
+    }
+}
+
+struct ChaseCase {
+    int tick;
+    float bolt1, bolt2; // the pairs' offsets in this frame
+};
+
+CallList ChaseDromid(double x, double y, double z, double side, double roll, float pitch,
+                     float bolt) {
+    CallList e = {C("glPushMatrix"),
+                  C("glTranslated", {x, y, z}),
+                  C("glTranslatef", {side, 0, 0}),
+                  C("glRotatef", {roll, 0, 0, 1}),
+                  C("glRotatef", {pitch, 1, 0, 0}),
+                  C("glColor3f", {0, 1, 0}),
+                  C("glDisable", {GL_LIGHTING})};
+    Append(e, BoltPair(bolt));
+    Append(e, {C("glEnable", {GL_LIGHTING}), C("glScalef", {0.1f, 0.1f, 0.1f})});
+    Append(e, Dromid());
+    e.push_back(C("glPopMatrix"));
+    return e;
+}
+
+CallList ExpectedChase(const ChaseCase& c) {
+    const AnimationState& s = animationState;
+    const double t = c.tick - 6700;
+    CallList e = {C("glPushMatrix"),
+                  C("glTranslated", {3950, -70, 1900}),
+                  C("glTranslatef", {s.chaseDriftX, s.chaseDriftY, s.chaseDriftZ}),
+                  C("glRotated", {50, 0, 1, 0}),
+                  C("glRotated", {-20, 1, 0, 0}),
+                  C("glPushMatrix"),
+                  C("glTranslatef", {0, Wave(std::sin, t, 20, 3), 0}),
+                  C("glRotatef", {Wave(std::sin, t, 15, 4), 0, 0, 1}),
+                  C("glTranslatef", {s.approach, -s.approach, 0}),
+                  C("glRotatef", {-s.korvanRoll, 0, 0, 1}),
+                  C("glScalef", {0.1f, 0.1f, 0.1f})};
+    Append(e, KorvanWithPlumes(true));
+    e.push_back(C("glPopMatrix"));
+    Append(e, ChaseDromid(-20, 30, -300, Wave(std::cos, t, 40, 20), Wave(std::cos, t, 17, 4), 1,
+                          c.bolt1));
+    Append(e, ChaseDromid(-20, 50, -250, Wave(std::sin, t, 70, 20), Wave(std::sin, t, 13, 4), 3,
+                          c.bolt2));
+    e.push_back(C("glPopMatrix"));
+    return e;
+}
+
+TEST_F(LateScenes, ChaseFramesCallForCall) {
+    // Dromid 1 fires every 25 ticks from 6725, Dromid 2 every 20 from 6740;
+    // a pair stands 50 ahead on its firing frame and moves 50 per frame.
+    const std::vector<ChaseCase> cases = {
+        {6700, 0, 0},     // first frame: neither has fired
+        {6725, 50, 0},    // Dromid 1 fires
+        {6740, 800, 50},  // Dromid 2 fires
+        {6830, 300, 550}, // every wave well off zero
+        {7120, 1050, 50}, // the Korvan slides off and rolls
+    };
+    CompareFrames(6700, cases, ExpectedChase);
+    // The last case's inputs, so the approach and roll above were not zero.
+    EXPECT_EQ(animationState.approach, 40);
+    EXPECT_EQ(animationState.korvanRoll, 80);
+}
+
+struct DogfightCase {
+    int tick;
+    float korvanBolt, bolt1, bolt2;
+};
+
+CallList ExpectedDogfight(const DogfightCase& c) {
+    AnimationState& s = animationState;
+    const int tick = c.tick;
+    const double t6700 = tick - 6700, t7150 = tick - 7150;
+    // Dromid 2's drift and tumble, stepped from tick 7311 on before drawing.
+    const int steps = tick > 7310 ? tick - 7310 : 0;
+    const float drift = 2.0f * steps, tumble = 10.0f * steps;
+    const float korvanYaw = (float)((double)180.0f + s.cameraYaw);
+
+    CallList e = {C("glPushMatrix"),
+                  C("glTranslatef", {11000, 5000, 9000}),
+                  C("glRotatef", {korvanYaw, 0, 1, 0}),
+                  C("glTranslatef", {0, -20, 50}),
+                  C("glPushMatrix"),
+                  C("glTranslatef", {0, Wave(std::sin, t6700, 20, 3), 0}),
+                  C("glRotatef", {Wave(std::sin, t6700, 15, 4), 0, 0, 1}),
+                  C("glRotatef", {-s.korvanRoll, 0, 0, 1}),
+                  C("glTranslatef", {0, 0, s.approach}),
+                  C("glColor3f", {1, 0.4f, 0})};
+    if (7260 < tick && tick < 7320)
+        Append(e, {C("glDisable", {GL_LIGHTING}), C("glPushMatrix"),
+                   C("glTranslatef", {0, 0, c.korvanBolt}), C("glTranslatef", {22.85f, 5.6f, 7}),
+                   Bolt(), C("glTranslatef", {-45.65f, -0.1f, 0}), Bolt(),
+                   C("glTranslatef", {0, -11, 0}), Bolt(), C("glTranslatef", {45.6f, -0.05f, 0}),
+                   Bolt(), C("glPopMatrix"), C("glEnable", {GL_LIGHTING})});
+    e.push_back(C("glScalef", {0.1f, 0.1f, 0.1f}));
+    s.korvanYaw = korvanYaw; // the plumes undo the turn the scene gives the ship
+    Append(e, KorvanWithPlumes(false));
+    Append(e, {C("glPopMatrix"), C("glPopMatrix"), C("glPushMatrix"),
+               C("glTranslated", {11000, 4950, 8700})});
+    if (tick < 7310) {
+        Append(e, {C("glPushMatrix"), C("glDisable", {GL_CULL_FACE}),
+                   C("glTranslated", {-20, 30, -300}),
+                   C("glTranslatef", {Wave(std::cos, t7150, 35, 30), 0, 0}),
+                   C("glTranslatef", {0, Wave(std::sin, t7150, 25, 30), 0}),
+                   C("glRotatef", {Wave(std::cos, t7150, 17, 4), 0, 0, 1}),
+                   C("glColor3f", {0, 1, 0}), C("glDisable", {GL_LIGHTING})});
+        Append(e, BoltPair(c.bolt1));
+        Append(e, {C("glEnable", {GL_LIGHTING}), C("glScalef", {0.1f, 0.1f, 0.1f})});
+        Append(e, Dromid());
+        Append(e, {C("glEnable", {GL_CULL_FACE}), C("glPopMatrix")});
+    }
+    if (tick > 7310) {
+        Append(e, {C("glPushMatrix"), C("glTranslatef", {-15, 40, -500})});
+        Append(e, Capture(DrawExplosionParticles));
+        e.push_back(C("glPopMatrix"));
+    }
+    const double x2 = Wave(std::sin, t7150, 20, 30), y2 = Wave(std::cos, t7150, 30, 30);
+    Append(e, {C("glPushMatrix"), C("glDisable", {GL_CULL_FACE}),
+               C("glTranslated", {-20, 50, -250}), C("glTranslatef", {Single(x2 + drift), 0, 0}),
+               C("glTranslatef", {0, Single(y2 + drift), 0}),
+               C("glRotatef", {Wave(std::sin, t7150, 13, 4), 0, 0, 1}),
+               C("glRotatef", {tumble, -1, 1, 0}), C("glRotatef", {3, 1, 0, 0}),
+               C("glColor3f", {0, 1, 0}), C("glDisable", {GL_LIGHTING})});
+    if (tick < 7310)
+        Append(e, BoltPair(c.bolt2));
+    Append(e, {C("glEnable", {GL_LIGHTING}), C("glScalef", {0.1f, 0.1f, 0.1f})});
+    Append(e, Dromid());
+    Append(e, {C("glEnable", {GL_CULL_FACE}), C("glPopMatrix"), C("glPopMatrix")});
+    return e;
+}
+
+TEST_F(LateScenes, DogfightFramesCallForCall) {
+    // Firing ticks: Dromid 1 every 17th from 7157, Dromid 2 every 20th from
+    // 7160, the Korvan every 15th from 7260. The volley shows from 7261 to
+    // 7319; Dromid 1 is gone from 7310 and explodes from 7311.
+    const std::vector<DogfightCase> cases = {
+        {7150, 0, 0, 0},       // first frame, nothing fired yet
+        {7160, 0, 200, 50},    // both Dromids have begun to fire
+        {7261, 100, 150, 100}, // the first volley shows
+        {7275, 50, 850, 800},  // the Korvan fires again
+        {7310, 300, 0, 0},     // Dromid 1 is hit: neither it nor the burst shows
+        {7311, 350, 0, 0},     // the burst, and Dromid 2 starts to tumble away
+        {7320, 0, 0, 0},       // the volley is over
+        {7404, 0, 0, 0},       // the scene's last frame
+    };
+    CompareFrames(7150, cases, ExpectedDogfight);
+}
+
+struct DuelCase {
+    int tick;
+};
+
+CallList ExpectedDuel(const DuelCase& c) {
+    AnimationState& s = animationState;
+    const int tick = c.tick;
+    const int frame = tick - 7405; // frames of the scene before this one
+    const float separation = 5.0f * frame, tumble = 10.0f * frame;
+    float white = 0; // raised before the overlay, from tick 7641 on
+    for (int t = 7641; t <= tick; ++t)
+        white = Single(white + 0.02);
+
+    CallList e = {C("glPushMatrix"), C("glTranslatef", {500, 500, -500}), C("glPushMatrix"),
+                  C("glRotatef", {46, 1, 0, 0}), C("glRotatef", {-36, 0, 1, 0})};
+    if (tick <= 7530) {
+        Append(e, {C("glTranslatef", {0, 0, -separation}), C("glRotatef", {tumble, -1, 1, 0}),
+                   C("glScalef", {0.1f, 0.1f, 0.1f})});
+        Append(e, Dromid());
+    } else {
+        const float scale = 80.0f + 3.0f * (tick - 7531);
+        Append(e, {C("glPushMatrix"), C("glTranslatef", {0, -20, 0})});
+        Append(e, Capture(DrawExplosionParticles));
+        Append(e,
+               {C("glPopMatrix"), C("glEnable", {GL_TEXTURE_2D}), C("glDisable", {GL_LIGHTING}),
+                C("glEnable", {GL_BLEND}), C("glPushMatrix"), C("glRotatef", {-75, 1, 0, 0}),
+                C("glRotatef", {s.cloudSpin * 4.0, 0, 0, 1}), C("glScalef", {scale, scale, scale}),
+                C("glCallList", {(double)plomienTex}), C("glColor4f", {1, 1, 1, 0.6f})});
+        Append(e, Quad(1, 1, quadNormalNegZ));
+        const double scaleB = Single(scale * 1.01);
+        Append(e, {C("glPopMatrix"), C("glPushMatrix"), C("glTranslatef", {0, 0, 10}),
+                   C("glRotatef", {-75, 1, 0, 0}), C("glRotatef", {-s.cloudSpin * 4.0, 0, 0, 1}),
+                   C("glScalef", {scaleB, scaleB, scaleB}), C("glCallList", {(double)plomienTex}),
+                   C("glColor4f", {1, 1, 1, 0.6f})});
+        Append(e, Quad(1, 1, quadNormalNegZ));
+        Append(e, {C("glPopMatrix"), C("glDisable", {GL_BLEND}), C("glEnable", {GL_LIGHTING}),
+                   C("glDisable", {GL_TEXTURE_2D})});
+    }
+    Append(e, {C("glPopMatrix"), C("glPushMatrix"), C("glRotatef", {46, 1, 0, 0}),
+               C("glRotatef", {-36, 0, 1, 0}), C("glTranslatef", {0, 0, separation}),
+               C("glTranslatef", {0, -20, 0}), C("glScalef", {0.1f, 0.1f, 0.1f})});
+    s.korvanPitch = 46; // the plumes undo the frame's two turns
+    s.korvanYaw = -36;
+    Append(e, KorvanWithPlumes(true));
+    Append(e, {C("glPopMatrix"), C("glPopMatrix"), C("glPushMatrix"),
+               C("glRotatef", {-45, 0, 1, 0}), C("glRotatef", {45, 1, 0, 0}),
+               C("glTranslatef", {0, 0, -10}), C("glDisable", {GL_LIGHTING}),
+               C("glEnable", {GL_BLEND}), C("glColor4f", {1, 1, 1, white})});
+    Append(e, Quad(100, 100, quadNormalNone));
+    Append(e, {C("glEnable", {GL_LIGHTING}), C("glDisable", {GL_BLEND}), C("glPopMatrix")});
+    return e;
+}
+
+TEST_F(LateScenes, DuelFramesCallForCall) {
+    const std::vector<DuelCase> cases = {
+        {7405}, // first frame: the ships at the crossing point
+        {7470}, // apart, the Dromid tumbling
+        {7530}, // the Dromid's last frame
+        {7531}, // the burst and the two rings
+        {7641}, // the first white
+        {7749}, // the scene's last frame, white past 1
+    };
+    CompareFrames(7405, cases, ExpectedDuel);
+}
+
+struct CreditsCase {
+    int tick;
+};
+
+CallList ExpectedCredits(const CreditsCase& c) {
+    float scroll = 0, white = 1;
+    for (int t = 7750; t < c.tick; ++t) {
+        scroll = Single(scroll + 0.1);
+        white = Single(white - 0.02);
+    }
+    CallList e = {C("glPushMatrix"),
+                  C("glTranslatef", {0, -150, -50}),
+                  C("glTranslatef", {0, scroll, 0}),
+                  C("glEnable", {GL_TEXTURE_2D}),
+                  C("glDisable", {GL_LIGHTING}),
+                  C("glEnable", {GL_BLEND}),
+                  C("glCallList", {(double)outroTex}),
+                  C("glColor4f", {1, 1, 1, 1})};
+    Append(e, Quad(20, 100, quadNormalNone));
+    Append(e, {C("glEnable", {GL_LIGHTING}), C("glDisable", {GL_BLEND}),
+               C("glDisable", {GL_TEXTURE_2D}), C("glPopMatrix"), C("glPushMatrix"),
+               C("glTranslatef", {0, 0, -50}), C("glDisable", {GL_LIGHTING}),
+               C("glEnable", {GL_BLEND}), C("glColor4f", {1, 1, 1, white})});
+    Append(e, Quad(100, 100, quadNormalNone));
+    Append(e, {C("glEnable", {GL_LIGHTING}), C("glDisable", {GL_BLEND}), C("glPopMatrix")});
+    return e;
+}
+
+TEST_F(LateScenes, CreditsFramesCallForCall) {
+    const std::vector<CreditsCase> cases = {
+        {7750},  // first frame: all white, the backdrop off
+        {7800},  // the 51st frame: the overlay all but clear
+        {10599}, // the film's last frame
+    };
+    CompareFrames(7750, cases, ExpectedCredits);
+}
+
+} // namespace

@@ -260,43 +260,61 @@ TEST(SunScenes, KorvanPassesNoseFirstAtFortyFiveDegrees) {
     const float approach = animationState.approach;
     EXPECT_EQ(approach, 50 * 40); // ticks 6251 to 6300
 
+    const FilmSnapshot before = SaveFilm();
     CallList expected = Capture(DrawSunFlareScene);
     Append(expected, {C("glPushMatrix"), C("glTranslated", {-1700, -2900, -2700}),
                       C("glTranslatef", {approach, 0, approach}), C("glRotatef", {45, 0, 1, 0})});
+    animationState.korvanYaw = 45;             // the plumes undo the ship's turn
+    Append(expected, KorvanWithPlumes(false)); // the ship, then its glow over it
+    expected.push_back(C("glPopMatrix"));
+    RestoreFilm(before);
+
     fakegl::Reset();
     DrawSunPassScene();
-    const CallList& calls = fakegl::Calls();
-    EXPECT_TRUE(SameCalls(Slice(calls, 0, expected.size()), expected));
-    EXPECT_EQ(calls.back().name, "glPopMatrix");
+    EXPECT_TRUE(SameCalls(fakegl::Calls(), expected));
     EXPECT_EQ(fakegl::GetState().modelviewDepth, 1);
     EXPECT_EQ(animationState.korvanYaw, 45);
 }
 
 TEST(AsteroidScene, RockAndKorvanPlacement) {
-    PlayTo(6400, [](int tick) { return tick == 6399; }); // scene 5 sets the Korvan's yaw
+    struct Case {
+        int tick;
+        float objectPitch, objectYaw, approach;
+    } cases[] = {
+        {6400, 0, 8, 0},
+        {6450, (float)(std::sin(50 / 30.0) * 8), (float)(std::cos(50 / 35.0) * 8), 50 * 80},
+    };
     const AnimationState& s = animationState;
-    ASSERT_EQ(s.sceneIndex, 6);
-    const float yawBefore = s.korvanYaw, pitchBefore = s.korvanPitch;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tick);
+        PlayTo(c.tick, [](int tick) { return tick == 6399; }); // scene 5 sets the Korvan's yaw
+        ASSERT_EQ(s.sceneIndex, 6);
+        const float yawBefore = s.korvanYaw, pitchBefore = s.korvanPitch;
 
-    CallList rock = Capture(DrawAsteroidWithSign); // still whole before tick 6498
-    CallList expected = {C("glPushMatrix"), C("glTranslated", {5000, -80, 3750}),
-                         C("glRotated", {160, 0, 1, 0}), C("glRotatef", {0, 1, 0, 0}),
-                         C("glRotatef", {8, 0, 1, 0})};
-    Append(expected, rock);
-    Append(expected,
-           {C("glPopMatrix"), C("glPushMatrix"), C("glTranslated", {-800, -2600, -1000}),
-            C("glRotatef", {50, 0, 1, 0}), C("glRotatef", {-19.4f, 1, 0, 0}),
-            C("glTranslatef", {0, 0, 0}), C("glPushMatrix"), C("glScalef", {0.5f, 0.5f, 0.5f})});
-    fakegl::Reset();
-    DrawAsteroidScene();
-    const CallList& calls = fakegl::Calls();
-    EXPECT_TRUE(SameCalls(Slice(calls, 0, expected.size()), expected));
-    EXPECT_TRUE(SameCalls(Slice(calls, calls.size() - 2, 2), {C("glPopMatrix"), C("glPopMatrix")}));
-    EXPECT_EQ(fakegl::GetState().modelviewDepth, 1);
-    // The scene leaves the Korvan's turn as scene 5 set it.
-    EXPECT_EQ(s.korvanYaw, yawBefore);
-    EXPECT_EQ(s.korvanPitch, pitchBefore);
-    EXPECT_EQ(s.korvanYaw, 45);
+        // The rock is still whole before tick 6498; the Korvan's plumes lie
+        // under the ship.
+        const FilmSnapshot before = SaveFilm();
+        CallList expected = {
+            C("glPushMatrix"), C("glTranslated", {5000, -80, 3750}), C("glRotated", {160, 0, 1, 0}),
+            C("glRotatef", {c.objectPitch, 1, 0, 0}), C("glRotatef", {c.objectYaw, 0, 1, 0})};
+        Append(expected, Capture(DrawAsteroidWithSign));
+        Append(expected, {C("glPopMatrix"), C("glPushMatrix"),
+                          C("glTranslated", {-800, -2600, -1000}), C("glRotatef", {50, 0, 1, 0}),
+                          C("glRotatef", {-19.4f, 1, 0, 0}), C("glTranslatef", {0, 0, c.approach}),
+                          C("glPushMatrix"), C("glScalef", {0.5f, 0.5f, 0.5f})});
+        Append(expected, KorvanWithPlumes(true));
+        Append(expected, {C("glPopMatrix"), C("glPopMatrix")});
+        RestoreFilm(before);
+
+        fakegl::Reset();
+        DrawAsteroidScene();
+        EXPECT_TRUE(SameCalls(fakegl::Calls(), expected));
+        EXPECT_EQ(fakegl::GetState().modelviewDepth, 1);
+        // The scene leaves the Korvan's turn as scene 5 set it.
+        EXPECT_EQ(s.korvanYaw, yawBefore);
+        EXPECT_EQ(s.korvanPitch, pitchBefore);
+        EXPECT_EQ(s.korvanYaw, 45);
+    }
 
     // At tick 6499 the Korvan passes close by the rock.
     PlayTo(6499);

@@ -65,13 +65,21 @@ TEST(ShellPalette, ChannelWithoutBitsStaysBlack) {
     }
 }
 
+PixelFormatDescriptor WithoutPaletteFlag(PixelFormatDescriptor d) {
+    d.dwFlags &= ~pfdNeedPalette;
+    return d;
+}
+
 TEST(ShellPalette, NoPaletteWhenNoneIsNeededOrNoneCanBeMade) {
     struct Case {
         const char* name;
         PixelFormatDescriptor format;
         bool describeFails, createFails;
     } cases[] = {
-        {"true colour needs none", fakehost::Settings().described, false, false},
+        {"true colour needs none", WithoutPaletteFlag(PaletteFormat(32, 8, 16, 8, 8, 8, 0)), false,
+         false},
+        {"8 bits that need none", WithoutPaletteFlag(PaletteFormat(8, 3, 0, 3, 3, 2, 6)), false,
+         false},
         {"16 colour bits", PaletteFormat(16, 5, 0, 6, 5, 5, 11), false, false},
         {"24 colour bits", PaletteFormat(24, 8, 0, 8, 8, 8, 16), false, false},
         {"format cannot be described", PaletteFormat(8, 3, 0, 3, 3, 2, 6), true, false},
@@ -81,8 +89,7 @@ TEST(ShellPalette, NoPaletteWhenNoneIsNeededOrNoneCanBeMade) {
         SCOPED_TRACE(c.name);
         fakegl::Reset();
         fakehost::Reset();
-        if (c.format.dwFlags)
-            fakehost::Configure().described = c.format;
+        fakehost::Configure().described = c.format;
         fakehost::Configure().describeFails = c.describeFails;
         fakehost::Configure().createPaletteFails = c.createFails;
         EXPECT_EQ(BuildPalette(fakehost::DC()), nullptr);

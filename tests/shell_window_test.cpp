@@ -2,19 +2,27 @@
 
 #include <GL/glu.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "resources/resources.h"
 #include "scenes/frame.h"
+#include "scenes/particles.h"
+#include "scenes/random.h"
 #include "shell/about.h"
 #include "shell/context.h"
 #include "shell/timeline.h"
 #include "shell/window.h"
+#include "tests/bitmap_fixture.h"
 #include "tests/fakegl/fakegl.h"
 #include "tests/fakehost/fakehost.h"
+#include "tests/scene_calls.h"
+#include "textures/textures.h"
 
 namespace {
+
+using namespace scenecalls;
 
 typedef std::vector<std::string> Names;
 
@@ -44,6 +52,11 @@ int IndexOf(const std::string& name, size_t from = 0) {
         if (calls[i].name == name)
             return (int)i;
     return -1;
+}
+
+void ClearTextureLists() {
+    for (int i = 0; i < textureFileCount; ++i)
+        *textureLists[i] = 0;
 }
 
 TEST(ShellWindow, StartsTheFilmInOrder) {
@@ -87,12 +100,83 @@ TEST(ShellWindow, ExitsWithZeroWhenClassOrWindowCannotBeMade) {
     }
 }
 
-TEST(ShellWindow, CreateSetsUpContextStateQuadricThenTimer) {
+// The film's 24 files, each a 24-bit picture one row high and as wide as its
+// place in the load order, so every image call shows which file it holds.
+void WriteTinyPictures() {
+    for (int i = 0; i < textureFileCount; ++i)
+        fixture::WriteFile(textureFiles[i], fixture::MakeBitmap({i + 1, 1}));
+}
+
+// Everything WM_CREATE sends, window system ("#...") and GL in one stream,
+// when all 24 pictures load.
+CallList ExpectedStartUp() {
+    const double ambient = Single(0.05), diffuse = Single(0.5);
+    CallList expected = {
+        C("#GetDC"),
+        C("#ChoosePixelFormat"),
+        C("#SetPixelFormat"),
+        C("#GetPixelFormat"),
+        C("#DescribePixelFormat"),
+        C("#CreateContext"),
+        C("#MakeCurrent"),
+        // The start-up render state.
+        C("glEnable", {GL_DEPTH_TEST}),
+        C("glFrontFace", {GL_CCW}),
+        C("glEnable", {GL_CULL_FACE}),
+        C("glDepthFunc", {GL_LEQUAL}),
+        C("glTexEnvi", {GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE}),
+        C("glEnable", {GL_LIGHTING}),
+        C("glLightfv", {GL_LIGHT0, GL_AMBIENT, ambient, ambient, ambient, 1}),
+        C("glLightfv", {GL_LIGHT0, GL_DIFFUSE, diffuse, diffuse, diffuse, 1}),
+        C("glLightfv", {GL_LIGHT0, GL_SPECULAR, 1, 1, 1, 1}),
+        C("glLightfv", {GL_LIGHT0, GL_POSITION, 0, 0, 5000, 1}),
+        C("glEnable", {GL_LIGHT0}),
+        C("glEnable", {GL_COLOR_MATERIAL}),
+        C("glEnable", {GL_TEXTURE_2D}),
+        C("glShadeModel", {GL_SMOOTH}),
+        C("glEnable", {GL_BLEND}),
+        C("glBlendFunc", {GL_SRC_ALPHA, GL_ONE}),
+        C("glHint", {GL_PERSPECTIVE_CORRECTION_HINT, GL_NICEST}),
+        C("glHint", {GL_POINT_SMOOTH_HINT, GL_NICEST}),
+        C("glColorMaterial", {GL_FRONT, GL_AMBIENT_AND_DIFFUSE}),
+        C("glMaterialfv", {GL_FRONT, GL_SPECULAR, 1, 1, 1, 1}),
+        C("glMateriali", {GL_FRONT, GL_SHININESS, 128}),
+        C("glEnable", {GL_NORMALIZE}),
+        C("glClearColor", {0, 0, 0, 1}),
+        C("glColor3f", {0, 0, 0}),
+    };
+    // The particles make no calls; the texture lists come next, in file order.
+    for (int i = 0; i < textureFileCount; ++i) {
+        const double list = i + 1;
+        Append(expected,
+               {C("glGenLists", {1}), C("glNewList", {list, GL_COMPILE}),
+                C("glTexParameteri", {GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT}),
+                C("glTexParameteri", {GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT}),
+                C("glTexParameteri", {GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR}),
+                C("glTexParameteri", {GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR}),
+                C("glPixelStorei", {GL_UNPACK_ALIGNMENT, 4}),
+                C("glPixelStorei", {GL_UNPACK_ROW_LENGTH, 0}),
+                C("glPixelStorei", {GL_UNPACK_SKIP_ROWS, 0}),
+                C("glPixelStorei", {GL_UNPACK_SKIP_PIXELS, 0}),
+                C("glTexImage2D", {GL_TEXTURE_2D, 0, 3, list, 1, 0, GL_RGB, GL_UNSIGNED_BYTE, 1}),
+                C("glEndList")});
+    }
+    Append(expected, {C("gluNewQuadric"), C("#SetTimer")});
+    return expected;
+}
+
+TEST(ShellWindow, CreateSetsUpEverythingInOrder) {
+    fixture::ScratchDir dir;
+    WriteTinyPictures();
     ResetAll();
+    std::memset(exhaustParticles, 0, sizeof exhaustParticles);
+    std::memset(explosionParticles, 0, sizeof explosionParticles);
+    ResetFilmRand();
+
     EXPECT_EQ(Send(wmCreate), 0);
-    EXPECT_EQ(fakehost::Names(),
-              (Names{"GetDC", "ChoosePixelFormat", "SetPixelFormat", "GetPixelFormat",
-                     "DescribePixelFormat", "CreateContext", "MakeCurrent", "SetTimer"}));
+    EXPECT_TRUE(SameCalls(fakegl::Calls(), ExpectedStartUp()));
+    EXPECT_TRUE(fakegl::Problems().empty());
+
     EXPECT_EQ(fakehost::Find("SetPixelFormat")[0].args,
               (std::vector<intptr_t>{Id(fakehost::DC()), 7}));
     EXPECT_EQ(fakehost::Find("MakeCurrent")[0].args,
@@ -102,6 +186,9 @@ TEST(ShellWindow, CreateSetsUpContextStateQuadricThenTimer) {
     EXPECT_EQ(deviceContext, fakehost::DC());
     EXPECT_EQ(renderContext, fakehost::Context());
     EXPECT_EQ(palette, nullptr);
+    EXPECT_NE(quadric, nullptr);
+    for (int i = 0; i < textureFileCount; ++i)
+        EXPECT_EQ(*textureLists[i], (GLuint)(i + 1)) << textureFiles[i];
 
     // The requested format: double-buffered RGBA, 24 colour and 32 depth bits,
     // nothing else.
@@ -114,21 +201,27 @@ TEST(ShellWindow, CreateSetsUpContextStateQuadricThenTimer) {
     EXPECT_EQ(asked.cDepthBits, 32);
     EXPECT_EQ(asked.cAlphaBits + asked.cAccumBits + asked.cStencilBits + asked.cAuxBuffers, 0);
 
-    // No GL before the context is current; the render state comes first, the
-    // quadric last before the timer.
-    int current = IndexOf("#MakeCurrent");
-    int timer = IndexOf("#SetTimer");
-    for (int i = 0; i < current; ++i)
-        EXPECT_EQ(fakegl::Calls()[i].name[0], '#') << fakegl::Calls()[i].name;
-    ASSERT_GT((int)fakegl::Calls().size(), current + 24);
-    const fakegl::Call& first = fakegl::Calls()[current + 1];
-    EXPECT_EQ(first.name, "glEnable");
-    EXPECT_EQ(first.args[0], GL_DEPTH_TEST);
-    const fakegl::Call& last = fakegl::Calls()[current + 24];
-    EXPECT_EQ(last.name, "glColor3f");
-    EXPECT_EQ(fakegl::Calls()[timer - 1].name, "gluNewQuadric");
-    EXPECT_EQ(fakegl::Count("gluNewQuadric"), 1u);
-    EXPECT_NE(quadric, nullptr);
+    // The exhaust is armed first, from the start of the shared sequence
+    // (41, 18467, 6334, 26500, ...); the explosion gets draws 801 to 804.
+    struct Armed {
+        const char* name;
+        const Particle& particle;
+        float fadeRate, velX, velY, velZ, spin;
+    } armed[] = {
+        {"exhaust 0", exhaustParticles[0], 0.044f, 17, 4, 10, 0},
+        {"exhaust 1", exhaustParticles[1], 0.072f, -26, -12, -12, 0},
+        {"explosion 0", explosionParticles[0], 0.039f, -7, 5, 0, 186},
+    };
+    for (const Armed& a : armed) {
+        SCOPED_TRACE(a.name);
+        EXPECT_EQ(a.particle.active, 1);
+        EXPECT_EQ(a.particle.fadeRate, a.fadeRate);
+        EXPECT_EQ(a.particle.velX, a.velX);
+        EXPECT_EQ(a.particle.velY, a.velY);
+        EXPECT_EQ(a.particle.velZ, a.velZ);
+        EXPECT_EQ(a.particle.spin, a.spin);
+    }
+    ClearTextureLists();
 }
 
 TEST(ShellWindow, QuadricStaysNullWhenItCannotBeMade) {

@@ -10,6 +10,7 @@
 
 #include "tests/bitmap_fixture.h"
 #include "tests/fakegl/fakegl.h"
+#include "textures/bitmap.h"
 #include "textures/textures.h"
 
 namespace {
@@ -36,10 +37,13 @@ Bytes ExpectedRgb(int width, int height) {
     return out;
 }
 
-enum Outcome { Refused, Colours, Black };
+// Where a file stops: LoadBitmapFile refuses it, SwapRedBlue refuses it, or
+// it becomes an image of its colours or a black one. Either refusal ends the
+// texture lists at that file.
+enum Outcome { NotRead, NotConverted, Colours, Black };
 
 struct Loaded {
-    bool ok = false;
+    Outcome outcome = NotRead; // Colours when converted
     int width = 0, height = 0;
     Bytes rgb;
 };
@@ -53,9 +57,10 @@ Loaded LoadAndSwap(const char* path) {
         EXPECT_EQ(info, nullptr);
         return result;
     }
+    result.outcome = NotConverted;
     unsigned char* image = SwapRedBlue(info, pixels);
     if (image) {
-        result.ok = true;
+        result.outcome = Colours;
         result.width = info->biWidth;
         result.height = info->biHeight;
         result.rgb.assign(image, image + Stride(info->biWidth) * info->biHeight);
@@ -73,69 +78,98 @@ struct FileCase {
     Outcome outcome;
 };
 
-TEST(BitmapReader, MalformedFilesFailLikeMissingOnes) {
+TEST(BitmapReader, EachFileLoadsOrFailsWhereItShould) {
     const auto none = std::function<void(Bytes&)>();
     const FileCase cases[] = {
         {"plain 4 x 3", {4, 3}, none, Colours},
         {"width 5 needs row padding", {5, 2}, none, Colours},
         {"one pixel wide", {1, 3}, none, Colours},
         {"declared size larger than the rows, file holds it", {3, 2, 24, 0, 40}, none, Colours},
+        {"declared size exactly the padded rows", {5, 2, 24, 0, 32}, none, Colours},
         {"bytes after the pixel block",
          {2, 2},
          [](Bytes& b) { b.resize(b.size() + 9, 1); },
          Colours},
         {"8-bit with a colour table", {6, 2, 8, 0, 0, 1024}, none, Black},
         {"compressed, block as large as its rows", {8, 8, 8, 1, 64, 1024}, none, Black},
-        {"compressed smaller than its rows", {8, 8, 8, 1, 20, 1024}, none, Refused},
+        {"compressed, block smaller than its rows", {8, 8, 8, 1, 20, 1024}, none, Black},
+        {"compressed 1024 x 512, the film's largest picture", {1024, 512, 8, 1, 20}, none, Black},
+        {"compressed 8192 x 8192, a black image past 64 MiB",
+         {8192, 8192, 8, 1, 20},
+         none,
+         NotConverted},
+        {"24-bit, but compressed", {4, 2, 24, 1}, none, Black},
         {"32-bit", {2, 2, 32}, none, Black},
-        {"empty file", {}, [](Bytes& b) { b.clear(); }, Refused},
-        {"file header cut short", {}, [](Bytes& b) { b.resize(10); }, Refused},
-        {"not B, M", {}, [](Bytes& b) { b[1] = 'A'; }, Refused},
-        {"pixel offset below the file header", {}, [](Bytes& b) { PutU32(b, 10, 10); }, Refused},
+        {"4-bit, rows of half bytes", {9, 3, 4, 0, 0, 64}, none, Black},
+        {"no bits per pixel", {2, 2, 0, 0, 16}, none, Black},
+        {"no bits per pixel, no declared size: an empty block", {2, 2, 0}, none, Black},
+        {"empty file", {}, [](Bytes& b) { b.clear(); }, NotRead},
+        {"file header cut short", {}, [](Bytes& b) { b.resize(10); }, NotRead},
+        {"not B, M", {}, [](Bytes& b) { b[1] = 'A'; }, NotRead},
+        {"pixel offset below the file header", {}, [](Bytes& b) { PutU32(b, 10, 10); }, NotRead},
         {"pixel offset leaves no room for the info header",
          {},
          [](Bytes& b) { PutU32(b, 10, 26); },
-         Refused},
+         NotRead},
         {"pixel offset past the end",
          {},
          [](Bytes& b) { PutU32(b, 10, (uint32_t)b.size() + 1); },
-         Refused},
-        {"pixel offset of 4 GiB", {}, [](Bytes& b) { PutU32(b, 10, 0xFFFFFFFF); }, Refused},
-        {"info block cut short", {}, [](Bytes& b) { b.resize(40); }, Refused},
-        {"pixel block cut short", {4, 3}, [](Bytes& b) { b.pop_back(); }, Refused},
-        {"declared size smaller than the rows need", {4, 3, 24, 0, 35}, none, Refused},
+         NotRead},
+        {"pixel offset of 4 GiB", {}, [](Bytes& b) { PutU32(b, 10, 0xFFFFFFFF); }, NotRead},
+        {"info block cut short", {}, [](Bytes& b) { b.resize(40); }, NotRead},
+        {"pixel block cut short", {4, 3}, [](Bytes& b) { b.pop_back(); }, NotRead},
+        {"declared size smaller than the rows need, file holds them",
+         {4, 3},
+         [](Bytes& b) { PutU32(b, 34, 35); },
+         NotConverted},
         {"declared size larger than the file",
          {4, 3},
          [](Bytes& b) { PutU32(b, 34, 0x7FFFFFF0); },
-         Refused},
+         NotRead},
         {"huge width and height",
          {},
          [](Bytes& b) {
              PutU32(b, 18, 0x7FFFFFFF);
              PutU32(b, 22, 0x7FFFFFFF);
          },
-         Refused},
+         NotRead},
         {"width whose row size passes 32 bits",
          {},
          [](Bytes& b) {
              PutU32(b, 18, 0x60000000);
              PutU32(b, 22, 1);
          },
-         Refused},
-        {"huge compressed picture",
+         NotRead},
+        {"huge compressed picture, no declared size",
          {8, 8, 8, 1, 20},
          [](Bytes& b) {
              PutU32(b, 18, 0x7FFFFFFF);
              PutU32(b, 22, 0x7FFFFFFF);
              PutU32(b, 34, 0);
          },
-         Refused},
-        {"zero width", {0, 2}, none, Refused},
-        {"zero height", {2, 0}, none, Refused},
-        {"negative width", {-2, 2}, none, Refused},
-        {"top-down (negative height)", {2, -2}, none, Refused},
-        {"most negative height", {}, [](Bytes& b) { PutU32(b, 22, 0x80000000); }, Refused},
-        {"no bits per pixel", {2, 2, 0, 0, 16}, none, Refused},
+         NotRead},
+        {"huge compressed picture, small declared block",
+         {8, 8, 8, 1, 20},
+         [](Bytes& b) {
+             PutU32(b, 18, 0x7FFFFFFF);
+             PutU32(b, 22, 0x7FFFFFFF);
+         },
+         NotConverted},
+        {"rows whose size wraps past 64 bits",
+         {},
+         [](Bytes& b) {
+             PutU32(b, 18, 1u << 22);
+             PutU32(b, 22, 1u << 30);
+             fixture::PutU16(b, 28, 0x8000);
+         },
+         NotRead},
+        {"zero width", {0, 2}, none, NotConverted},
+        {"zero height", {2, 0}, none, NotConverted},
+        {"negative width", {-2, 2}, none, NotRead},
+        {"negative width, 8-bit", {-2, 2, 8}, none, NotRead},
+        {"negative width, declared size", {-2, 2, 24, 0, 16}, none, NotConverted},
+        {"top-down (negative height)", {2, -2}, none, NotConverted},
+        {"most negative height", {}, [](Bytes& b) { PutU32(b, 22, 0x80000000); }, NotRead},
     };
     ScratchDir dir;
     for (const FileCase& c : cases) {
@@ -145,8 +179,9 @@ TEST(BitmapReader, MalformedFilesFailLikeMissingOnes) {
             c.spoil(bytes);
         WriteFile("case.bmp", bytes);
         Loaded loaded = LoadAndSwap("case.bmp");
-        EXPECT_EQ(loaded.ok, c.outcome != Refused);
-        if (!loaded.ok)
+        EXPECT_EQ(loaded.outcome == NotRead, c.outcome == NotRead);
+        EXPECT_EQ(loaded.outcome == NotConverted, c.outcome == NotConverted);
+        if (loaded.outcome != Colours)
             continue;
         EXPECT_EQ(loaded.width, c.shape.width);
         EXPECT_EQ(loaded.height, c.shape.height);
@@ -155,22 +190,40 @@ TEST(BitmapReader, MalformedFilesFailLikeMissingOnes) {
         else
             EXPECT_EQ(loaded.rgb, Bytes(Stride(c.shape.width) * c.shape.height, 0));
     }
-    EXPECT_FALSE(LoadAndSwap("missing.bmp").ok);
-    EXPECT_FALSE(LoadAndSwap(".").ok); // a folder
+    EXPECT_EQ(LoadAndSwap("missing.bmp").outcome, NotRead);
+    EXPECT_EQ(LoadAndSwap(".").outcome, NotRead); // a folder
 }
 
 TEST(BitmapReader, ReadsBlocksAsStored) {
+    struct Case {
+        const char* name;
+        Bytes file;
+        size_t infoBytes, pixelBytes;
+        bool converts;
+    };
+    const Case cases[] = {
+        // The colour table stays in the info block, after the header.
+        {"8-bit with a colour table", MakeBitmap({6, 2, 8, 0, 0, 1024}), 40 + 1024, 16, true},
+        // The runs as stored, never unpacked.
+        {"run-length compressed", fixture::MakeRle8Bitmap(16, 2), 40 + 1024, 8, true},
+        {"top-down", MakeBitmap({3, -2}), 40, 24, false},
+    };
     ScratchDir dir;
-    Bytes bytes = MakeBitmap({6, 2, 8, 0, 0, 1024});
-    WriteFile("indexed.bmp", bytes);
-    BitmapInfoHeader* info;
-    unsigned char* pixels = LoadBitmapFile("indexed.bmp", &info);
-    ASSERT_NE(pixels, nullptr);
-    // The colour table stays in the info block, after the header.
-    EXPECT_EQ(0, std::memcmp(info, bytes.data() + 14, 40 + 1024));
-    EXPECT_EQ(0, std::memcmp(pixels, bytes.data() + 14 + 40 + 1024, 16));
-    std::free(info);
-    std::free(pixels);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(c.file.size(), 14 + c.infoBytes + c.pixelBytes);
+        WriteFile("case.bmp", c.file);
+        BitmapInfoHeader* info;
+        unsigned char* pixels = LoadBitmapFile("case.bmp", &info);
+        ASSERT_NE(pixels, nullptr);
+        EXPECT_EQ(0, std::memcmp(info, c.file.data() + 14, c.infoBytes));
+        EXPECT_EQ(0, std::memcmp(pixels, c.file.data() + 14 + c.infoBytes, c.pixelBytes));
+        unsigned char* image = SwapRedBlue(info, pixels);
+        EXPECT_EQ(image != nullptr, c.converts);
+        std::free(image);
+        std::free(info);
+        std::free(pixels);
+    }
 }
 
 TEST(SwapRedBlue, PadsRowsOfAnOddWidthWithZeros) {
@@ -208,6 +261,16 @@ void WriteAllTextureFiles() {
         bytes[54] = (uint8_t)(100 + i); // first pixel's blue tells the files apart
         WriteFile(textureFiles[i], bytes);
     }
+}
+
+// The image bytes GL reads for list i: the file's colours, tag included, up
+// to the end of the last row's pixels.
+Bytes ExpectedListImage(int i) {
+    BitmapShape shape = ShapeOf(i);
+    Bytes expected = ExpectedRgb(shape.width, shape.height);
+    expected[2] = (uint8_t)(100 + i); // first pixel's red is the file's tag
+    expected.resize(expected.size() - (Stride(shape.width) - 3 * shape.width));
+    return expected;
 }
 
 void ClearLists() {
@@ -255,10 +318,7 @@ TEST(TextureLists, CompileOneListPerFileInOrder) {
         EXPECT_EQ(c[10].args,
                   (std::vector<double>{GL_TEXTURE_2D, 0, 3, (double)shape.width,
                                        (double)shape.height, 0, GL_RGB, GL_UNSIGNED_BYTE, 1}));
-        Bytes expected = ExpectedRgb(shape.width, shape.height);
-        expected[2] = (uint8_t)(100 + i); // first pixel's red is the file's tag
-        EXPECT_EQ(c[10].data, Bytes(expected.begin(),
-                                    expected.end() - (Stride(shape.width) - 3 * shape.width)));
+        EXPECT_EQ(c[10].data, ExpectedListImage(i));
         EXPECT_EQ(c[11].name, "glEndList");
     }
     EXPECT_TRUE(fakegl::Problems().empty());
@@ -304,16 +364,39 @@ TEST(TextureLists, StopAtTheFirstFileThatFails) {
     ClearLists();
 }
 
-TEST(TextureLists, NonTwentyFourBitFileLoadsBlack) {
-    ScratchDir dir;
-    WriteAllTextureFiles();
-    WriteFile("Particle.bmp", MakeBitmap({4, 2, 8, 0, 0, 64}));
-    ClearLists();
-    fakegl::Reset();
-    BuildTextureLists();
-    std::vector<fakegl::Call> images = fakegl::Find("glTexImage2D");
-    ASSERT_EQ(images.size(), 24u);
-    EXPECT_EQ(images[7].data, Bytes(12 + 12, 0));
+TEST(TextureLists, FileThatIsNotTwentyFourBitUncompressedLoadsBlack) {
+    struct Case {
+        const char* file;
+        Bytes bytes;
+        int width, height;
+    };
+    const Case cases[] = {
+        {"Particle.bmp", MakeBitmap({4, 2, 8, 0, 0, 64}), 4, 2},
+        {"splash2.bmp", fixture::MakeRle8Bitmap(16, 2), 16, 2},
+        {"koloz.bmp", MakeBitmap({4, 2, 0}), 4, 2}, // no bits per pixel
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        ScratchDir dir;
+        WriteAllTextureFiles();
+        WriteFile(c.file, c.bytes);
+        ClearLists();
+        fakegl::Reset();
+        BuildTextureLists();
+        std::vector<fakegl::Call> images = fakegl::Find("glTexImage2D");
+        EXPECT_EQ(images.size(), 24u);
+        for (int i = 0; i < (int)images.size(); ++i) {
+            SCOPED_TRACE(textureFiles[i]);
+            EXPECT_NE(*textureLists[i], 0u);
+            if (std::string(textureFiles[i]) != c.file) {
+                EXPECT_EQ(images[i].data, ExpectedListImage(i));
+                continue;
+            }
+            EXPECT_EQ(images[i].args[3], c.width);
+            EXPECT_EQ(images[i].args[4], c.height);
+            EXPECT_EQ(images[i].data, Bytes(Stride(c.width) * (c.height - 1) + 3 * c.width, 0));
+        }
+    }
     ClearLists();
 }
 

@@ -75,21 +75,52 @@ TEST(Timeline, SceneSpansAreContiguous) {
     EXPECT_EQ(Film()[7750].backdropOff, 1);
 }
 
-TEST(Timeline, TitleCardsAndLogo) {
-    const double tolerance = 1e-4;
-    EXPECT_NEAR(Film()[1].splashAlpha, 0.006, 1e-6);
-    EXPECT_NEAR(Film()[138].splashAlpha, 0.828, 1e-4);
-    EXPECT_NEAR(Film()[500].splashAlpha, -0.002, 1e-3);
+TEST(Timeline, TitleCardsFadeInHoldAndFadeOut) {
+    // Expected alphas from the rules' steps: +0.006 a tick to tick 138, the
+    // fade after tick 289 while positive, +0.01 from tick 501 while below 1,
+    // the fade after tick 700. Rounding to single precision each tick drifts
+    // less than 6e-7 from these sums over the two cards.
+    const double tolerance = 1e-6;
+    const double held = 138 * 0.006;
+    const double secondHeld = -0.002 + 99 * 0.01;
+    const struct {
+        int tick;
+        double alpha;
+    } expected[] = {
+        {0, 0},
+        {1, 0.006},
+        {137, 137 * 0.006},
+        {138, held},
+        {139, held},
+        {289, held},
+        {290, held - 0.005},
+        {291, held - 2 * 0.005},
+        {454, held - 165 * 0.005},
+        {455, held - 166 * 0.005}, // the first value below 0 stops the fade
+        {456, held - 166 * 0.005},
+        {500, held - 166 * 0.005},
+        {501, held - 166 * 0.005 + 0.01},
+        {599, secondHeld},
+        {600, secondHeld},
+        {700, secondHeld},
+        {701, secondHeld - 0.005},
+        {897, secondHeld - 197 * 0.005},
+        {898, secondHeld - 198 * 0.005},
+        {899, secondHeld - 198 * 0.005},
+        {1000, secondHeld - 198 * 0.005},
+        {6400, secondHeld - 198 * 0.005},
+    };
+    for (const auto& e : expected)
+        EXPECT_NEAR(Film()[e.tick].splashAlpha, e.alpha, tolerance) << "tick " << e.tick;
     EXPECT_LT(Film()[500].splashAlpha, 0.0f);
-    EXPECT_NEAR(Film()[501].splashAlpha, 0.008, 1e-3);
-    EXPECT_NEAR(Film()[599].splashAlpha, 0.988, 1e-3);
-    EXPECT_NEAR(Film()[1000].splashAlpha, -0.002, 1e-3);
+}
+
+TEST(Timeline, TitleLogo) {
     EXPECT_NEAR(Film()[1249].titleDepth, -572.70, 0.01);
     EXPECT_FLOAT_EQ(Film()[1349].objectYaw, -49.5f);
     EXPECT_NEAR(Film()[1399].titleDepth, -474.70, 0.01);
     EXPECT_NEAR(Film()[1499].titleDepth, -5424.70, 0.01);
     EXPECT_FLOAT_EQ(Film()[6399].objectYaw, -49.5f);
-    (void)tolerance;
 }
 
 TEST(Timeline, CrawlAndFlyThrough) {

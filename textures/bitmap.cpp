@@ -1,11 +1,12 @@
 // Bitmap file reader and the blue-red swap into OpenGL's RGB row layout.
 //
 // The reader trusts nothing in the headers: every size is worked out in 64
-// bits and checked against what the file really holds before anything is
-// allocated, so a damaged or hostile file can neither make it allocate more
-// than the file justifies nor read past what it holds. A file that fails a
-// check fails like a missing one.
-#include "textures/textures.h"
+// bits and checked before anything is allocated. The reader allocates no
+// more than the file holds, and the swap reads pixels only from a block that
+// holds all the rows it reads. The one allocation the file does not back, the
+// black image of a compressed or indexed file, is capped by
+// maxBlackImageBytes. A file that fails a check fails like a missing one.
+#include "textures/bitmap.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -18,6 +19,12 @@ namespace {
 
 const int fileHeaderSize = 14;
 const int infoHeaderSize = (int)sizeof(BitmapInfoHeader);
+
+// The largest black image made for a compressed or indexed file, whose size
+// only its header vouches for. The film's largest picture, 1024 x 512, needs
+// 1.5 MiB; 64 MiB still takes 4096 x 4096, and a hostile header cannot ask
+// for more.
+const uint64_t maxBlackImageBytes = 64u << 20;
 
 uint32_t ReadU32(const unsigned char* p) {
     return (uint32_t)p[0] | (uint32_t)p[1] << 8 | (uint32_t)p[2] << 16 | (uint32_t)p[3] << 24;
@@ -38,6 +45,11 @@ long long BytesLeft(FILE* f) {
 // Bytes per stored row: whole bytes, padded to 4.
 uint64_t RowBytes(int32_t width, uint16_t bitCount) {
     return ((uint64_t)width * bitCount + 31) / 32 * 4;
+}
+
+// Rows in the pixel block: a negative height stores them top row first.
+uint64_t RowCount(int32_t height) {
+    return height < 0 ? (uint64_t)(-(int64_t)height) : (uint64_t)height;
 }
 
 // Bytes per RGB output row: three per pixel, padded to 4.
@@ -81,24 +93,25 @@ unsigned char* LoadBitmapFile(const char* path, BitmapInfoHeader** info) {
     if (std::fread(block, 1, infoSize, f) != infoSize)
         return Fail(f, info, block, nullptr);
 
-    int32_t width = block->biWidth;
-    int32_t height = block->biHeight;
-    if (width <= 0 || height <= 0 || block->biBitCount == 0) // top-down files are refused too
-        return Fail(f, info, block, nullptr);
-
-    // The pixel block must hold the rows the header describes, at its own
-    // bit depth, even when the data is compressed: the RGB image made from
-    // it is as large as those rows say, so the file has to justify it.
+    // The block is as large as declared, or, declared 0, as the rows at the
+    // declared depth; either way it must lie inside the file.
     uint64_t available = (uint64_t)fileSize - offBits;
-    uint64_t rowBytes = RowBytes(width, block->biBitCount);
-    if (rowBytes > available / (uint64_t)height)
-        return Fail(f, info, block, nullptr);
-    uint64_t rowsNeed = rowBytes * (uint64_t)height;
-    uint64_t pixelSize = block->biSizeImage ? block->biSizeImage : rowsNeed;
-    if (pixelSize < rowsNeed || pixelSize > available)
+    uint64_t pixelSize = block->biSizeImage;
+    if (pixelSize == 0) {
+        if (block->biWidth < 0)
+            return Fail(f, info, block, nullptr);
+        uint64_t rowBytes = RowBytes(block->biWidth, block->biBitCount);
+        uint64_t rows = RowCount(block->biHeight);
+        if (rows != 0 && rowBytes > available / rows)
+            return Fail(f, info, block, nullptr);
+        pixelSize = rowBytes * rows;
+    }
+    if (pixelSize > available)
         return Fail(f, info, block, nullptr);
 
-    unsigned char* pixels = static_cast<unsigned char*>(std::malloc((size_t)pixelSize));
+    // At least one byte, so that an empty block is not taken for a failure.
+    unsigned char* pixels =
+        static_cast<unsigned char*>(std::malloc(pixelSize ? (size_t)pixelSize : 1));
     if (!pixels)
         return Fail(f, info, block, nullptr);
     if (std::fread(pixels, 1, (size_t)pixelSize, f) != (size_t)pixelSize)
@@ -112,15 +125,25 @@ unsigned char* LoadBitmapFile(const char* path, BitmapInfoHeader** info) {
 unsigned char* SwapRedBlue(const BitmapInfoHeader* info, const unsigned char* bits) {
     int32_t width = info->biWidth;
     int32_t height = info->biHeight;
-    if (width <= 0 || height <= 0)
+    if (width <= 0 || height <= 0) // top-down files and empty images are refused
         return nullptr;
     uint64_t stride = RgbStride(width);
-    if (stride > SIZE_MAX / (uint64_t)height)
+    uint64_t size = stride * (uint64_t)height; // below 2^64: both factors are below 2^33
+    bool swapped = info->biCompression == 0 && info->biBitCount == 24;
+    if (swapped) {
+        // 24-bit rows are stored at this very stride. A block declared 0 was
+        // read as exactly these rows; a declared one must hold them all.
+        if (info->biSizeImage != 0 && info->biSizeImage < size)
+            return nullptr;
+    } else if (size > maxBlackImageBytes) {
         return nullptr;
-    unsigned char* image = static_cast<unsigned char*>(std::calloc((size_t)height, (size_t)stride));
+    }
+    if (size != (size_t)size) // past a 32-bit address space
+        return nullptr;
+    unsigned char* image = static_cast<unsigned char*>(std::calloc((size_t)size, 1));
     if (!image)
         return nullptr;
-    if (info->biCompression != 0 || info->biBitCount != 24)
+    if (!swapped)
         return image; // black, of the file's size
 
     for (size_t r = 0; r < (size_t)height; ++r) {

@@ -1,5 +1,6 @@
 // Two general loaders that put one bitmap straight into the current texture,
 // with no display list. Nothing in the film calls them.
+#include "textures/bitmap.h"
 #include "textures/textures.h"
 
 #include <GL/glu.h>

@@ -1,3 +1,4 @@
+#include "textures/bitmap.h"
 #include "textures/textures.h"
 
 #include <cstdlib>

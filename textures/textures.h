@@ -4,8 +4,6 @@
 
 #include <GL/gl.h>
 
-#include <cstdint>
-
 extern GLuint hullSide1Tex, hullBtmTex, hullTop1Tex, hullTop2Tex, wing1Tex, wing2Tex, backgzmoTex;
 extern GLuint particleTex, gwiazdyTex, splash1Tex, splash2Tex, napisTex, ziemiaTex, chmuryTex;
 extern GLuint slonceTex, promienieTex, kolocTex, kolonTex, kolozTex, tablicaTex, rockTex;
@@ -26,35 +24,6 @@ void BuildTextureLists();
 // Binds a texture by calling its list. A list whose file failed has the name
 // 0, which names no list: nothing is called, so no GL reports an error.
 void CallTextureList(GLuint list);
-
-// The 40-byte header at the start of a bitmap's info block, as stored in the
-// file (little-endian). Whatever follows it up to the pixels (masks, a colour
-// table) stays in the block unused.
-struct BitmapInfoHeader {
-    uint32_t biSize;
-    int32_t biWidth;
-    int32_t biHeight; // positive: bottom row first
-    uint16_t biPlanes;
-    uint16_t biBitCount;
-    uint32_t biCompression; // 0: uncompressed
-    uint32_t biSizeImage;   // pixel block bytes, or 0
-    int32_t biXPelsPerMeter;
-    int32_t biYPelsPerMeter;
-    uint32_t biClrUsed;
-    uint32_t biClrImportant;
-};
-static_assert(sizeof(BitmapInfoHeader) == 40, "the info header is 40 bytes in the file");
-
-// Reads a bitmap file's info block and pixel block into two malloc'ed blocks,
-// as stored. Returns the pixel block and sets *info, or returns null (with
-// *info null and nothing left allocated) when the file cannot be opened, is
-// not a bitmap, or holds less than its headers declare. The caller frees both.
-unsigned char* LoadBitmapFile(const char* path, BitmapInfoHeader** info);
-
-// A new calloc'ed image of red, green, blue pixels in rows padded to 4 bytes,
-// in the stored row order. A file that is not 24-bit uncompressed gives an
-// all-black image of its size. Null when the image cannot be allocated.
-unsigned char* SwapRedBlue(const BitmapInfoHeader* info, const unsigned char* bits);
 
 // Load one bitmap into the current texture, no display list: one row or one
 // column gives a 1D texture, anything else a 2D one. 0 on success, -1 when

@@ -2,15 +2,12 @@
 
 #include <GL/gl.h>
 
+#include "shell/single_precision.h"
 #include "shell/timeline.h"
 #include "textures/textures.h"
 
 // The signpost breaks away at this tick.
 const int signBreakTick = 6498;
-
-static void Step(float& field, float step) {
-    field = (float)((double)field + (double)step);
-}
 
 void DrawAsteroidWithSign() {
     AnimationState& s = animationState;
@@ -33,9 +30,9 @@ void DrawAsteroidWithSign() {
     if (s.tick >= signBreakTick) {
         glTranslatef(s.signOffsetX, s.signOffsetY, 0);
         glRotatef(s.signSpin, 0, 0, 1);
-        Step(s.signOffsetX, -75.0f);
-        Step(s.signOffsetY, 5.0f);
-        Step(s.signSpin, 30.0f);
+        Accumulate(s.signOffsetX, -75.0f);
+        Accumulate(s.signOffsetY, 5.0f);
+        Accumulate(s.signSpin, 30.0f);
     }
     CallTextureList(tablicaTex);
     DrawSignBoard();

@@ -9,7 +9,11 @@ void DrawSignPost();
 void DrawSignBoard();
 void DrawAsteroidRock();
 
-// The generators behind the parts, for the data checks.
+// Fills the parts' data from the generators below; BuildModels() calls it
+// once, before any part is drawn.
+void BuildAsteroidData();
+
+// The generators behind the parts: pure, each call builds its part afresh.
 MeshPart BuildSignPost();
 MeshPart BuildSignBoard();
 MeshPart BuildAsteroidRock();

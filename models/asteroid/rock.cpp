@@ -2,13 +2,15 @@
 
 #include <cmath>
 #include <cstring>
-#include <map>
+#include <vector>
 
 #include "models/meshkit.h"
+#include "models/vector_math.h"
 
 // The rock: a latitude-longitude sphere whose points are pushed region by
 // region into a lump, walked band by band from the top, textured by a box
-// projection and shaded with one normal per texture chart at each point.
+// projection and shaded per corner group: one smooth normal for the group, or
+// flat facets.
 namespace {
 
 const double rockRadius = 30.9317;
@@ -93,25 +95,37 @@ const char* const bandSteps[15] = {
     "",
 };
 
-// Points where each corner keeps its own face's normal instead of sharing
-// its chart's: (triangle number from 1, point).
-struct FacetedCorner {
-    int triangle;
-    double position[3];
+// Which corner groups are faceted, each corner keeping its own face's normal
+// instead of sharing one. Per ring from the top pole, one token per meridian
+// names the projections of the faceted groups at that point (X and x for +x
+// and -x, Y y, Z z); '.' is none, '-' a ring without a point there. Only
+// points where two or more projections meet have them. No rule over the shape
+// gives them (a smooth group here folds 87 degrees, faceted ones part faces
+// 0.4 degrees apart), so the tokens were fixed once by a search over the
+// groups: 226 faceted groups of 617 corners scattered over every height and
+// side, 1,143 distinct vertices, and the rock's crease and normal-angle
+// figures.
+const char* const facetedGroups[17] = {
+    ".",
+    "- - - - . . . - - - - - . - - - - - . - - - Y XY Y . - - Y - - -",
+    "- . - . . x Yz Y - . - . - - . - - . - Y xY Y . XY . . . . Y y - .",
+    "- . - - . . z z Y . . . . - - . - - . . Z . . Y - - . . Y xz Y Y",
+    "yz X X Y y . . Y z Y Y . . - Z YZ Y YZ X XZ Y . - . Y Y Y . . x z .",
+    "y . . . Y Y xY Y Y . . . . Y . . . . . Z YZ . Y XY X X X X X Y . Yz",
+    "z y z Yz Y . . . . . . . . . . . . Z X Z . Y . X Y Y X . z Xz Y Yz",
+    ". . z . - z . xy x y yZ xy . . . . . Z X Z . Z . z z . . z . z . .",
+    ". . . y . z . y y xy x x y Z Y YZ Y X Z Y . X y . . . . X . . . .",
+    ". . . . . x . . . . . . . x Y . Y X . y Z . y X . . . z . . . .",
+    ". . . . . xy . . . . . . . yZ . y . Z . . Z y X y y XZ X yz . . . .",
+    ". . . . . . y . . y y y Z y XZ . . X Y Y . X y y X . . . z yz . .",
+    "y y y y . . z xz y . . y . y yZ yZ y y Xy X . . Xy y y y . . z . . yz",
+    "- . - . - . . . - . . . Z . - - . - . Y Yy Y y - . - . . y . . -",
+    "- - . - - - . - . . - Z - . - - - . - y y y . . y - - Y Y - . -",
+    "- . - - - . - - yZ y - y - - - - - - . - - y x Z y - - . . - - .",
+    "Z",
 };
 
-const double facetA[3] = {-21.2245, 23.5399, -3.65113};
-const double facetB[3] = {5.47281, 21.872, -20.2948};
-const double facetC[3] = {28.0473, 25.7188, 1.24369};
-const int facetATriangles[] = {18, 51, 52, 53, 54};
-const int facetBTriangles[] = {134, 135};
-const int facetCTriangles[] = {72, 73, 74, 125, 126, 127};
-
 const double texelsPerUnit = 0.0127646;
-
-double Radians(double degrees) {
-    return degrees * M_PI / 180.0;
-}
 
 void BasePoint(int ring, int meridian, const Displacement& d, double p[3]) {
     double latitude = Radians(90.0 - 11.25 * ring);
@@ -128,9 +142,40 @@ const Displacement& DisplacementNamed(char name) {
     return displacements[0];
 }
 
+// A stored point, with the unrounded one it came from and its place on the
+// sphere (the point ring 7 borrows keeps ring 6's).
 struct Point {
     float p[3];
+    double exact[3];
+    int ring, meridian;
 };
+
+Point MakePoint(const double p[3], int ring, int meridian) {
+    return {{Round6(p[0]), Round6(p[1]), Round6(p[2])}, {p[0], p[1], p[2]}, ring, meridian};
+}
+
+// Whether the group of the given projection row at this point is faceted.
+bool Faceted(const Point& point, int row) {
+    const char* token = facetedGroups[point.ring];
+    for (int m = 0; m < point.meridian && *token; ++token)
+        if (*token == ' ')
+            ++m;
+    const char letter = "XxYyZz"[row];
+    for (; *token && *token != ' '; ++token)
+        if (*token == letter)
+            return true;
+    return false;
+}
+
+// Faces lying in one plane of the unrounded shape: the halves of a quad whose
+// corners share one displacement. Six-digit corners tilt such halves up to
+// 0.005 degrees apart, which would split one flat facet into two normals;
+// the nearest faces that are truly apart differ by 0.016 degrees.
+bool Coplanar(const double a[3], const double b[3]) {
+    double cross[3];
+    Cross(a, b, cross);
+    return a[0] * b[0] + a[1] * b[1] + a[2] * b[2] > 0 && Length(cross) < 1e-9;
+}
 
 // One row of the box projection, chosen by the face normal's largest axis.
 void Project(int axis, bool positive, const float p[3], double st[2]) {
@@ -158,11 +203,6 @@ void Project(int axis, bool positive, const float p[3], double st[2]) {
     }
 }
 
-bool SamePoint(const float a[3], const double b[3]) {
-    return std::fabs(a[0] - b[0]) < 1e-3 && std::fabs(a[1] - b[1]) < 1e-3 &&
-           std::fabs(a[2] - b[2]) < 1e-3;
-}
-
 } // namespace
 
 MeshPart BuildAsteroidRock() {
@@ -170,9 +210,9 @@ MeshPart BuildAsteroidRock() {
     std::vector<std::vector<Point>> rings(17);
     double pole[3];
     BasePoint(0, 0, DisplacementNamed('H'), pole);
-    rings[0].push_back({{Round6(pole[0]), Round6(pole[1]), Round6(pole[2])}});
+    rings[0].push_back(MakePoint(pole, 0, 0));
     BasePoint(16, 0, DisplacementNamed('O'), pole);
-    rings[16].push_back({{Round6(pole[0]), Round6(pole[1]), Round6(pole[2])}});
+    rings[16].push_back(MakePoint(pole, 16, 0));
     for (int ring = 1; ring <= 15; ++ring) {
         int first = ring == 14 ? 30 : 0;
         for (int k = 0; k < 32; ++k) {
@@ -194,15 +234,17 @@ MeshPart BuildAsteroidRock() {
             } else {
                 BasePoint(ring, meridian, DisplacementNamed(letter), p);
             }
-            rings[ring].push_back({{Round6(p[0]), Round6(p[1]), Round6(p[2])}});
+            rings[ring].push_back(MakePoint(p, ring, meridian));
         }
     }
 
     std::vector<Point> corners;
     auto emit = [&](const Point& a, const Point& b, const Point& c) {
         // A step onto the borrowed point would repeat it: it emits nothing.
-        if (std::memcmp(&a, &b, sizeof a) == 0 || std::memcmp(&b, &c, sizeof a) == 0 ||
-            std::memcmp(&a, &c, sizeof a) == 0)
+        auto same = [](const Point& u, const Point& v) {
+            return u.ring == v.ring && u.meridian == v.meridian;
+        };
+        if (same(a, b) || same(b, c) || same(a, c))
             return;
         corners.insert(corners.end(), {a, b, c});
     };
@@ -252,32 +294,33 @@ MeshPart BuildAsteroidRock() {
             v.texCoord[1] = Round6(st[1]);
             part.vertices.push_back(v);
         }
-    std::vector<double> normals = SmoothNormals(part.vertices, row);
-
-    auto faceted = [&](size_t t, const float p[3]) {
-        int number = (int)t + 1;
-        for (int n : facetATriangles)
-            if (n == number && SamePoint(p, facetA))
-                return true;
-        for (int n : facetBTriangles)
-            if (n == number && SamePoint(p, facetB))
-                return true;
-        for (int n : facetCTriangles)
-            if (n == number && SamePoint(p, facetC))
-                return true;
-        return false;
-    };
+    // The triangles at each point, for the corner groups.
+    std::vector<std::vector<size_t>> trianglesAt(17 * 32);
+    std::vector<double> planes(triangles * 3);
+    for (size_t t = 0; t < triangles; ++t) {
+        const Point* c = &corners[t * 3];
+        UnitFaceNormal(c[0].exact, c[1].exact, c[2].exact, &planes[t * 3]);
+        for (int k = 0; k < 3; ++k)
+            trianglesAt[(size_t)(c[k].ring * 32 + c[k].meridian)].push_back(t);
+    }
+    // A corner's group is the triangles at its point with its projection. Its
+    // normal is the plain sum of their unit face normals, each counted once:
+    // all of them in a smooth group, in a faceted one only those in its own
+    // triangle's plane. A lone corner so keeps its own face's normal.
     for (size_t k = 0; k < part.vertices.size(); ++k) {
-        const double* n =
-            faceted(k / 3, part.vertices[k].position) ? &faces[k / 3 * 3] : &normals[k * 3];
+        size_t t = k / 3;
+        const Point& point = corners[k];
+        bool faceted = Faceted(point, row[t]);
+        double sum[3] = {0, 0, 0};
+        for (size_t u : trianglesAt[(size_t)(point.ring * 32 + point.meridian)]) {
+            if (row[u] != row[t] || (faceted && !Coplanar(&planes[t * 3], &planes[u * 3])))
+                continue;
+            for (int i = 0; i < 3; ++i)
+                sum[i] += faces[u * 3 + i];
+        }
+        Normalize(sum);
         for (int i = 0; i < 3; ++i)
-            part.vertices[k].normal[i] = Round6(n[i]);
+            part.vertices[k].normal[i] = Round6(sum[i]);
     }
     return part;
-}
-
-static const MeshPart asteroidRockData = BuildAsteroidRock();
-
-void DrawAsteroidRock() {
-    DrawMeshPart(asteroidRockData);
 }

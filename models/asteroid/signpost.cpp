@@ -1,8 +1,10 @@
 #include "models/asteroid/asteroid.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "models/meshkit.h"
+#include "models/vector_math.h"
 
 namespace {
 
@@ -44,14 +46,7 @@ void FaceNormalOf(const PostCorner t[3], double n[3]) {
     Position(t[0], a);
     Position(t[1], b);
     Position(t[2], c);
-    double u[3] = {b[0] - a[0], b[1] - a[1], b[2] - a[2]};
-    double v[3] = {c[0] - a[0], c[1] - a[1], c[2] - a[2]};
-    n[0] = u[1] * v[2] - u[2] * v[1];
-    n[1] = u[2] * v[0] - u[0] * v[2];
-    n[2] = u[0] * v[1] - u[1] * v[0];
-    double length = std::sqrt(n[0] * n[0] + n[1] * n[1] + n[2] * n[2]);
-    for (int i = 0; i < 3; ++i)
-        n[i] /= length;
+    UnitFaceNormal(a, b, c, n);
 }
 
 } // namespace
@@ -105,10 +100,8 @@ MeshPart BuildSignPost() {
         r.st[0] = postColumns[c.column].s;
         r.st[1] = postColumns[c.column].t;
         if (side[k / 3]) {
-            const double* n = sums[c.ring][c.column];
-            double length = std::sqrt(n[0] * n[0] + n[1] * n[1] + n[2] * n[2]);
-            for (int i = 0; i < 3; ++i)
-                r.normal[i] = n[i] / length;
+            std::memcpy(r.normal, sums[c.ring][c.column], sizeof r.normal);
+            Normalize(r.normal);
         } else {
             r.normal[1] = c.ring == 5 ? 1 : -1;
         }
@@ -132,15 +125,4 @@ MeshPart BuildSignBoard() {
                                   {-48.0706f, 59.3279f, -2.32159f}};
     part.vertices = {upperPosX, lowerPosX, upperNegX, lowerNegX, upperNegX, lowerPosX};
     return part;
-}
-
-static const MeshPart signPostData = BuildSignPost();
-static const MeshPart signBoardData = BuildSignBoard();
-
-void DrawSignPost() {
-    DrawMeshPart(signPostData);
-}
-
-void DrawSignBoard() {
-    DrawMeshPart(signBoardData);
 }

@@ -8,7 +8,11 @@ void DrawPlanet();
 void DrawCloudShell();
 void DrawTitleLogo();
 
-// The generators behind the parts, for the data checks.
+// Fills the parts' data from the generators below; BuildModels() calls it
+// once, before any part is drawn.
+void BuildBackdropData();
+
+// The generators behind the parts: pure, each call builds its part afresh.
 MeshPart BuildSkySphere();
 MeshPart BuildPlanet();
 MeshPart BuildCloudShell();

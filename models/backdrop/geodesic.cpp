@@ -2,6 +2,10 @@
 
 #include <cmath>
 
+#include "models/vector_math.h"
+
+namespace backdrop {
+
 namespace {
 
 const int pointCount = 162;
@@ -112,14 +116,13 @@ void BuildPoints(PointTable& table) {
         for (int j = 0; j < 12; ++j)
             table.edgeFirst[i][j] = -1;
 
-    const double pi = std::acos(-1.0);
     const double ringY = 1 / std::sqrt(5.0);
     const double ringR = 2 / std::sqrt(5.0);
     const double pole[2][3] = {{0, 1, 0}, {0, -1, 0}};
     AddPoint(table, pole[0]);
     for (int ring = 0; ring < 2; ++ring)
         for (int i = 0; i < 5; ++i) {
-            double azimuth = (72.0 * i + 36.0 * ring) * pi / 180;
+            double azimuth = Radians(72.0 * i + 36.0 * ring);
             double v[3] = {ringR * std::cos(azimuth), ring == 0 ? ringY : -ringY,
                            -ringR * std::sin(azimuth)};
             AddPoint(table, v);
@@ -206,12 +209,6 @@ void TriangleTexCoords(const int points[3], const double p[3][3], double st[3][2
         st[c][0] = SnapZero(st[c][0]);
 }
 
-void Normalize(double v[3]) {
-    double length = std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]);
-    for (int i = 0; i < 3; ++i)
-        v[i] /= length;
-}
-
 GeodesicSphere BuildGeodesicSphere() {
     PointTable table;
     BuildPoints(table);
@@ -245,15 +242,7 @@ GeodesicSphere BuildGeodesicSphere() {
     double face[geodesicTriangles][3];
     for (int t = 0; t < geodesicTriangles; ++t) {
         const SphereCorner* v = &sphere.corners[3 * t];
-        double a[3], b[3];
-        for (int i = 0; i < 3; ++i) {
-            a[i] = v[1].position[i] - v[0].position[i];
-            b[i] = v[2].position[i] - v[0].position[i];
-        }
-        face[t][0] = a[1] * b[2] - a[2] * b[1];
-        face[t][1] = a[2] * b[0] - a[0] * b[2];
-        face[t][2] = a[0] * b[1] - a[1] * b[0];
-        Normalize(face[t]);
+        UnitFaceNormal(v[0].position, v[1].position, v[2].position, face[t]);
     }
     bool seen[pointCount] = {};
     double primary[pointCount][2];
@@ -290,3 +279,5 @@ const GeodesicSphere& UnitGeodesicSphere() {
     static const GeodesicSphere sphere = BuildGeodesicSphere();
     return sphere;
 }
+
+} // namespace backdrop

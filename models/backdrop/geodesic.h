@@ -4,6 +4,8 @@
 // unrounded; the parts scale and round it.
 #pragma once
 
+namespace backdrop {
+
 const int geodesicTriangles = 320;
 
 struct SphereCorner {
@@ -20,3 +22,5 @@ struct GeodesicSphere {
 
 // Built on first use, never changed afterwards.
 const GeodesicSphere& UnitGeodesicSphere();
+
+} // namespace backdrop

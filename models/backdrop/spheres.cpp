@@ -5,6 +5,8 @@
 #include "models/backdrop/geodesic.h"
 #include "models/meshkit.h"
 
+using namespace backdrop;
+
 // The unit geodesic sphere at one radius. Every value is taken to six digits
 // from its own unrounded value, never from another radius's decimals. Facing
 // inward, each triangle swaps its first two corners and its normals turn
@@ -46,20 +48,4 @@ MeshPart BuildCloudShell() {
     MeshPart part = MeshHeader(1, 0.5f, 1, 1, true, 1, 1, 1);
     AppendGeodesicSphere(part, 1100, false);
     return part;
-}
-
-static const MeshPart skySphereData = BuildSkySphere();
-static const MeshPart planetData = BuildPlanet();
-static const MeshPart cloudShellData = BuildCloudShell();
-
-void DrawSkySphere() {
-    DrawMeshPart(skySphereData);
-}
-
-void DrawPlanet() {
-    DrawMeshPart(planetData);
-}
-
-void DrawCloudShell() {
-    DrawMeshPart(cloudShellData);
 }

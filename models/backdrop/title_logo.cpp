@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "models/meshkit.h"
+#include "models/vector_math.h"
 
 // The title word as bold, geometric outlines on a grid 58.2 high; the V
 // reaches into the E's stem and the X is two crossing strokes, so those two
@@ -71,34 +72,26 @@ const double logoLeft = -293.557, logoRight = 292.590;
 const double logoBottom = 0.949275, logoTop = 59.1493;
 const double gridWidth = 460, gridHeight = 58.2;
 
-struct Point {
-    double x, y;
-};
-
 struct Tri {
     int piece;
-    Point p[3];
+    Point2 p[3];
 };
 
-double Cross(Point a, Point b, Point c) {
-    return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
-}
-
-bool Inside(Point p, Point a, Point b, Point c) {
-    return Cross(a, b, p) > 0 && Cross(b, c, p) > 0 && Cross(c, a, p) > 0;
+bool Inside(Point2 p, Point2 a, Point2 b, Point2 c) {
+    return Turn(a, b, p) > 0 && Turn(b, c, p) > 0 && Turn(c, a, p) > 0;
 }
 
 // Ear clipping of one simple counter-clockwise outline.
 void Triangulate(const Outline& outline, int piece, std::vector<Tri>& out) {
-    std::vector<Point> ring;
+    std::vector<Point2> ring;
     for (int i = 0; i < outline.count; ++i)
         ring.push_back({outline.points[i][0], outline.points[i][1]});
     while (ring.size() > 3) {
         size_t n = ring.size();
         size_t ear = n;
         for (size_t i = 0; i < n && ear == n; ++i) {
-            Point a = ring[(i + n - 1) % n], b = ring[i], c = ring[(i + 1) % n];
-            if (Cross(a, b, c) <= 0)
+            Point2 a = ring[(i + n - 1) % n], b = ring[i], c = ring[(i + 1) % n];
+            if (Turn(a, b, c) <= 0)
                 continue;
             bool empty = true;
             for (size_t j = 0; j < n && empty; ++j)
@@ -113,13 +106,13 @@ void Triangulate(const Outline& outline, int piece, std::vector<Tri>& out) {
     out.push_back({piece, {ring[0], ring[1], ring[2]}});
 }
 
-bool SamePoint(Point a, Point b) {
+bool SamePoint(Point2 a, Point2 b) {
     return a.x == b.x && a.y == b.y;
 }
 
 // An edge on a piece's outline belongs to one triangle only.
 bool OnOutline(const std::vector<Tri>& tris, size_t t, int e) {
-    Point a = tris[t].p[e], b = tris[t].p[(e + 1) % 3];
+    Point2 a = tris[t].p[e], b = tris[t].p[(e + 1) % 3];
     for (size_t u = 0; u < tris.size(); ++u) {
         if (u == t || tris[u].piece != tris[t].piece)
             continue;
@@ -148,15 +141,15 @@ MeshPart BuildTitleLogo() {
         double bestLength = 0;
         for (size_t t = 0; t < tris.size(); ++t)
             for (int e = 0; e < 3; ++e) {
-                Point a = tris[t].p[e], b = tris[t].p[(e + 1) % 3];
+                Point2 a = tris[t].p[e], b = tris[t].p[(e + 1) % 3];
                 double length = std::hypot(b.x - a.x, b.y - a.y);
                 if (length > bestLength + 1e-9 && OnOutline(tris, t, e)) {
                     best = t, bestEdge = e, bestLength = length;
                 }
             }
         Tri old = tris[best];
-        Point a = old.p[bestEdge], b = old.p[(bestEdge + 1) % 3], c = old.p[(bestEdge + 2) % 3];
-        Point m = {(a.x + b.x) / 2, (a.y + b.y) / 2};
+        Point2 a = old.p[bestEdge], b = old.p[(bestEdge + 1) % 3], c = old.p[(bestEdge + 2) % 3];
+        Point2 m = {(a.x + b.x) / 2, (a.y + b.y) / 2};
         tris[best] = {old.piece, {a, m, c}};
         tris.insert(tris.begin() + (long)best + 1, Tri{old.piece, {m, b, c}});
     }
@@ -164,7 +157,7 @@ MeshPart BuildTitleLogo() {
     // Fit the grid to the logo's exact extent.
     std::vector<RawCorner> corners;
     for (const Tri& t : tris)
-        for (const Point& p : t.p) {
+        for (const Point2& p : t.p) {
             RawCorner c = {};
             c.normal[2] = 1;
             c.position[0] = logoLeft + p.x * ((logoRight - logoLeft) / gridWidth);
@@ -173,10 +166,4 @@ MeshPart BuildTitleLogo() {
         }
     AppendRounded(part, corners);
     return part;
-}
-
-static const MeshPart titleLogoData = BuildTitleLogo();
-
-void DrawTitleLogo() {
-    DrawMeshPart(titleLogoData);
 }

@@ -5,22 +5,11 @@
 #include <cmath>
 #include <map>
 
-namespace {
+#include "models/vector_math.h"
 
-void ExactFaceNormal(const RawTriangle& t, double n[3]) {
-    double a[3], b[3];
-    for (int i = 0; i < 3; ++i) {
-        a[i] = t.p[1][i] - t.p[0][i];
-        b[i] = t.p[2][i] - t.p[0][i];
-    }
-    n[0] = a[1] * b[2] - a[2] * b[1];
-    n[1] = a[2] * b[0] - a[0] * b[2];
-    n[2] = a[0] * b[1] - a[1] * b[0];
-    double length = std::sqrt(n[0] * n[0] + n[1] * n[1] + n[2] * n[2]);
-    if (length > 0)
-        for (int i = 0; i < 3; ++i)
-            n[i] /= length;
-}
+namespace dromid {
+
+namespace {
 
 using Key = std::array<float, 3>;
 
@@ -39,14 +28,14 @@ void AppendCreaseSmoothedExact(MeshPart& part, const std::vector<RawTriangle>& t
     std::vector<double> faces(count * 3);
     std::map<Key, std::vector<size_t>> at;
     for (size_t t = 0; t < count; ++t) {
-        ExactFaceNormal(triangles[t], &faces[t * 3]);
+        UnitFaceNormal(triangles[t].p[0], triangles[t].p[1], triangles[t].p[2], &faces[t * 3]);
         for (int c = 0; c < 3; ++c) {
             std::vector<size_t>& list = at[KeyOf(triangles[t].p[c])];
             if (list.empty() || list.back() != t)
                 list.push_back(t);
         }
     }
-    const double limit = std::cos(creaseDegrees * M_PI / 180.0);
+    const double limit = std::cos(Radians(creaseDegrees));
     for (size_t t = 0; t < count; ++t) {
         const double* own = &faces[t * 3];
         for (int c = 0; c < 3; ++c) {
@@ -58,7 +47,7 @@ void AppendCreaseSmoothedExact(MeshPart& part, const std::vector<RawTriangle>& t
                 for (int i = 0; i < 3; ++i)
                     sum[i] += other[i];
             }
-            double length = std::sqrt(sum[0] * sum[0] + sum[1] * sum[1] + sum[2] * sum[2]);
+            double length = Length(sum);
             MeshVertex v = {};
             for (int i = 0; i < 3; ++i) {
                 double n = length < 1e-9 ? own[i] : sum[i] / length;
@@ -69,3 +58,5 @@ void AppendCreaseSmoothedExact(MeshPart& part, const std::vector<RawTriangle>& t
         }
     }
 }
+
+} // namespace dromid

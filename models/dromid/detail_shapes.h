@@ -6,6 +6,8 @@
 
 #include "models/meshkit.h"
 
+namespace dromid {
+
 // The spoked window frame on the front of the cockpit ball: 352 triangles,
 // the outer band first, every corner counter-clockwise seen from outside.
 std::vector<RawTriangle> BuildDromidWindowFrame();
@@ -18,3 +20,5 @@ std::vector<RawTriangle> BuildDromidWindowFrame();
 // values. Components below 1e-12 are stored as 0.
 void AppendCreaseSmoothedExact(MeshPart& part, const std::vector<RawTriangle>& triangles,
                                double creaseDegrees);
+
+} // namespace dromid

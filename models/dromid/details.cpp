@@ -4,6 +4,8 @@
 
 #include "models/dromid/detail_shapes.h"
 
+using namespace dromid;
+
 namespace {
 
 // A twelve-sided prism along z, open at one end.
@@ -80,10 +82,4 @@ MeshPart BuildDromidDarkDetails() {
     // each piece its own normals.
     AppendCreaseSmoothedExact(part, triangles, 35);
     return part;
-}
-
-static const MeshPart dromidDarkDetailsData = BuildDromidDarkDetails();
-
-void DrawDromidDarkDetails() {
-    DrawMeshPart(dromidDarkDetailsData);
 }

@@ -13,7 +13,11 @@ void DrawDromidCockpitInterior();
 void DrawDromidWingPanelsPosX();
 void DrawDromidWingPanelsNegX();
 
-// The generators behind the parts, for the data checks.
+// Fills the parts' data from the generators below; BuildModels() calls it
+// once, before any part is drawn.
+void BuildDromidData();
+
+// The generators behind the parts: pure, each call builds its part afresh.
 MeshPart BuildDromidHull();
 MeshPart BuildDromidDarkDetails();
 MeshPart BuildDromidOrangePlates();

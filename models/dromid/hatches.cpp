@@ -5,11 +5,18 @@
 #include "models/dromid/hatches.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <utility>
 
 #include "models/dromid/hull_geometry.h"
 #include "models/dromid/hull_sections.h"
 #include "models/dromid/polygon_cut.h"
+#include "models/vector_math.h"
+
+namespace dromid {
 
 namespace {
 
@@ -45,13 +52,17 @@ constexpr int firstBodySector = 13;
 Point RingPoint(int k, int ring) {
     if (ring == apexRing)
         return {0, profileY[apexRing], hatchAxisZ};
-    double a = (7.5 + 15.0 * (k % hatchSides)) * M_PI / 180.0;
+    double a = Radians(7.5 + 15.0 * (k % hatchSides));
     return {profileRadius[ring] * std::cos(a), profileY[ring],
             hatchAxisZ + profileRadius[ring] * std::sin(a)};
 }
 
-PlanPoint Plan(const Point& p) {
-    return {p.x, p.z};
+// A face seen along the axis: (x, z) of each corner.
+std::vector<PlanPoint> Plan(const std::vector<Point>& face) {
+    std::vector<PlanPoint> plan;
+    for (const Point& p : face)
+        plan.push_back({p.x, p.z});
+    return plan;
 }
 
 bool Before(const Point& a, const Point& b) {
@@ -77,15 +88,11 @@ Point EdgeCrossing(Point a, Point b, bool acrossX, double value) {
 
 // The height above (x, z) of the plane through a, b, c.
 double PlaneY(const Point& a, const Point& b, const Point& c, double x, double z) {
-    double ux = b.x - a.x, uy = b.y - a.y, uz = b.z - a.z;
-    double vx = c.x - a.x, vy = c.y - a.y, vz = c.z - a.z;
-    double nx = uy * vz - uz * vy, ny = uz * vx - ux * vz, nz = ux * vy - uy * vx;
-    return a.y - (nx * (x - a.x) + nz * (z - a.z)) / ny;
-}
-
-PlanRect Footprint(int slot) {
-    const SlotSize& s = slotSizes[slot];
-    return {s.xLo, hatchAxisZ - s.halfLength, s.xHi, hatchAxisZ + s.halfLength};
+    const double u[3] = {b.x - a.x, b.y - a.y, b.z - a.z};
+    const double v[3] = {c.x - a.x, c.y - a.y, c.z - a.z};
+    double n[3];
+    Cross(u, v, n);
+    return a.y - (n[0] * (x - a.x) + n[2] * (z - a.z)) / n[1];
 }
 
 // Sides of a footprint hold z fixed (even) or x fixed (odd).
@@ -100,7 +107,7 @@ double SideValue(const PlanRect& r, int side) {
 // Angle in degrees about the axis of the point (x, z), counted from start,
 // to a millionth of a degree so that points on one line from the axis tie.
 double SweepAngle(double x, double z, double start) {
-    double a = std::atan2(z - hatchAxisZ, x) * 180.0 / M_PI - start;
+    double a = Degrees(std::atan2(z - hatchAxisZ, x)) - start;
     a = std::round(a * 1e6) / 1e6;
     return a - 360.0 * std::floor(a / 360.0);
 }
@@ -133,7 +140,7 @@ void DomeBandQuad(int k, Point quad[4]) {
 // The dome point outward of a footprint corner, in the plane of the dome
 // band face that holds it.
 Point SlotCornerPoint(const PlanPoint& at) {
-    double a = std::atan2(at.v - hatchAxisZ, at.u) * 180.0 / M_PI;
+    double a = Degrees(std::atan2(at.v - hatchAxisZ, at.u));
     a -= 7.5;
     int k = (int)std::floor((a - 360.0 * std::floor(a / 360.0)) / 15.0);
     Point quad[4];
@@ -141,40 +148,81 @@ Point SlotCornerPoint(const PlanPoint& at) {
     return {at.u, PlaneY(quad[0], quad[1], quad[2], at.u, at.v), at.v};
 }
 
-struct Hatch {
-    std::vector<RawTriangle> body, remainders, floors, walls;
-    DromidHatchCuts cuts;
-};
+PlanRect Footprint(int slot) {
+    const SlotSize& s = slotSizes[slot];
+    return {s.xLo, hatchAxisZ - s.halfLength, s.xHi, hatchAxisZ + s.halfLength};
+}
 
-Hatch BuildBottomHatch() {
-    Hatch h;
+std::vector<PlanRect> Footprints() {
     std::vector<PlanRect> footprints;
-    for (int s = 0; s < slotCount; ++s) {
+    for (int s = 0; s < slotCount; ++s)
         footprints.push_back(Footprint(s));
-        for (int c = 0; c < 4; ++c) {
-            Point p = SlotCornerPoint(RectCorner(footprints[s], c));
-            h.cuts.slotCorner[s][c][0] = p.x;
-            h.cuts.slotCorner[s][c][1] = p.y;
-            h.cuts.slotCorner[s][c][2] = p.z;
-        }
-    }
-    auto slotCorner = [&h](int slot, int corner) {
-        const double* p = h.cuts.slotCorner[slot][corner];
-        return Point{p[0], p[1], p[2]};
-    };
-    auto overlapped = [&footprints](const std::vector<Point>& face) {
-        std::vector<PlanPoint> plan;
-        for (const Point& p : face)
-            plan.push_back(Plan(p));
-        for (const PlanRect& r : footprints)
-            if (FaceOverlapsRect(plan, r))
-                return true;
-        return false;
-    };
+    return footprints;
+}
 
-    // Body, sector by sector; dome faces that a footprint overlaps are set
-    // aside to be cut.
-    std::vector<std::vector<Point>> cutFaces;
+bool OverlapsAFootprint(const std::vector<Point>& face, const std::vector<PlanRect>& footprints) {
+    std::vector<PlanPoint> plan = Plan(face);
+    for (const PlanRect& r : footprints)
+        if (FaceOverlapsRect(plan, r))
+            return true;
+    return false;
+}
+
+// The hatch comes from constant data, so a face that will not cut or
+// triangulate is a fault in this code: stop at start-up rather than draw the
+// hatch with a hole in it.
+[[noreturn]] void HatchFault(const char* what, const std::vector<Point>& corners) {
+    std::fprintf(stderr, "Dromid hatch: %s:", what);
+    for (const Point& p : corners)
+        std::fprintf(stderr, " (%.9g, %.9g, %.9g)", p.x, p.y, p.z);
+    std::fprintf(stderr, "\n");
+    std::abort();
+}
+
+} // namespace
+
+std::vector<HatchDomePiece> CutHatchDomeFace(const std::vector<Point>& face) {
+    const std::vector<PlanRect> footprints = Footprints();
+    std::vector<std::vector<CutCorner>> cuts;
+    if (!CutRectsFromFace(Plan(face), footprints, cuts))
+        HatchFault("a dome face cannot be cut by the slot footprints", face);
+
+    std::vector<HatchDomePiece> pieces;
+    for (const std::vector<CutCorner>& cut : cuts) {
+        HatchDomePiece piece;
+        std::vector<PlanPoint> outline;
+        for (const CutCorner& c : cut) {
+            Point p;
+            if (c.kind == cutFaceCorner) {
+                p = face[c.edge];
+            } else if (c.kind == cutEdgeCrossing) {
+                p = EdgeCrossing(face[c.edge], face[(c.edge + 1) % face.size()],
+                                 SideAcrossX(c.side), SideValue(footprints[c.rect], c.side));
+            } else {
+                p = SlotCornerPoint(RectCorner(footprints[c.rect], c.side));
+            }
+            piece.corners.push_back(p);
+            outline.push_back(c.at);
+        }
+        std::vector<std::array<int, 3>> triangles = TriangulatePolygon(outline);
+        if (triangles.empty())
+            HatchFault("a piece of a dome face cannot be triangulated", piece.corners);
+        for (const auto& t : triangles)
+            piece.triangles.push_back(
+                Triangle(piece.corners[t[0]], piece.corners[t[1]], piece.corners[t[2]]));
+        pieces.push_back(piece);
+    }
+    return pieces;
+}
+
+namespace {
+
+// The body sector by sector from the one centred at 210 degrees: bevel, dome
+// band, crown fan and skirt. The dome faces a footprint overlaps go to
+// cutFaces instead, a dome band quad as one face when both its halves do.
+std::vector<RawTriangle> BuildHatchBody(const std::vector<PlanRect>& footprints,
+                                        std::vector<std::vector<Point>>& cutFaces) {
+    std::vector<RawTriangle> body;
     for (int i = 0; i < hatchSides; ++i) {
         int k = (firstBodySector + i) % hatchSides;
         auto band = [k](int near, Point first[3], Point second[3]) {
@@ -187,12 +235,13 @@ Hatch BuildBottomHatch() {
         };
         Point first[3], second[3];
         band(shoulderRing, first, second);
-        h.body.push_back(Triangle(first[0], first[1], first[2]));
-        h.body.push_back(Triangle(second[0], second[1], second[2]));
+        body.push_back(Triangle(first[0], first[1], first[2]));
+        body.push_back(Triangle(second[0], second[1], second[2]));
 
         band(crownRing, first, second);
         std::vector<Point> firstFace(first, first + 3), secondFace(second, second + 3);
-        bool cutFirst = overlapped(firstFace), cutSecond = overlapped(secondFace);
+        bool cutFirst = OverlapsAFootprint(firstFace, footprints);
+        bool cutSecond = OverlapsAFootprint(secondFace, footprints);
         if (cutFirst && cutSecond) {
             Point quad[4];
             DomeBandQuad(k, quad);
@@ -203,157 +252,179 @@ Hatch BuildBottomHatch() {
             cutFaces.push_back(secondFace);
         }
         if (!cutFirst)
-            h.body.push_back(Triangle(first[0], first[1], first[2]));
+            body.push_back(Triangle(first[0], first[1], first[2]));
         if (!cutSecond)
-            h.body.push_back(Triangle(second[0], second[1], second[2]));
+            body.push_back(Triangle(second[0], second[1], second[2]));
 
         std::vector<Point> fan = {RingPoint(k + 1, crownRing), RingPoint(0, apexRing),
                                   RingPoint(k, crownRing)};
-        if (overlapped(fan))
+        if (OverlapsAFootprint(fan, footprints))
             cutFaces.push_back(fan);
         else
-            h.body.push_back(Triangle(fan[0], fan[1], fan[2]));
+            body.push_back(Triangle(fan[0], fan[1], fan[2]));
 
         band(edgeRing, first, second);
-        h.body.push_back(Triangle(first[0], first[1], first[2]));
-        h.body.push_back(Triangle(second[0], second[1], second[2]));
+        body.push_back(Triangle(first[0], first[1], first[2]));
+        body.push_back(Triangle(second[0], second[1], second[2]));
     }
+    return body;
+}
 
-    // What the footprints leave of each cut face, piece by piece, each piece
-    // placed in the sweep by the middle of its corners.
-    std::vector<Swept> pieceRuns;
-    for (const std::vector<Point>& face : cutFaces) {
-        std::vector<PlanPoint> plan;
-        for (const Point& p : face)
-            plan.push_back(Plan(p));
-        std::vector<std::vector<CutCorner>> pieces;
-        if (!CutRectsFromFace(plan, footprints, pieces))
-            continue; // no footprint lies inside a single face
-        for (const std::vector<CutCorner>& piece : pieces) {
-            std::vector<Point> corners;
-            std::vector<PlanPoint> outline;
-            for (const CutCorner& c : piece) {
-                Point p;
-                if (c.kind == cutFaceCorner) {
-                    p = face[c.edge];
-                } else if (c.kind == cutEdgeCrossing) {
-                    p = EdgeCrossing(face[c.edge], face[(c.edge + 1) % face.size()],
-                                     SideAcrossX(c.side), SideValue(footprints[c.rect], c.side));
-                } else {
-                    p = slotCorner(c.rect, c.side);
-                }
-                corners.push_back(p);
-                outline.push_back(c.at);
-            }
-            h.cuts.pieceCorners.push_back((int)piece.size());
+// What the footprints leave of the cut dome faces, piece by piece, each
+// piece placed in the sweep by the middle of its corners.
+std::vector<RawTriangle> BuildHatchRemainders(const std::vector<std::vector<Point>>& cutFaces,
+                                              std::vector<int>& pieceCorners) {
+    std::vector<Swept> runs;
+    for (const std::vector<Point>& face : cutFaces)
+        for (const HatchDomePiece& piece : CutHatchDomeFace(face)) {
+            pieceCorners.push_back((int)piece.corners.size());
             Swept run;
             double x = 0, z = 0;
-            for (const Point& p : corners) {
-                x += p.x / corners.size();
-                z += p.z / corners.size();
+            for (const Point& p : piece.corners) {
+                x += p.x / piece.corners.size();
+                z += p.z / piece.corners.size();
             }
             run.angle = SweepAngle(x, z, remainderSweepStart);
-            for (const auto& t : TriangulatePolygon(outline))
-                run.triangles.push_back(Triangle(corners[t[0]], corners[t[1]], corners[t[2]]));
-            pieceRuns.push_back(run);
+            run.triangles = piece.triangles;
+            runs.push_back(run);
         }
-    }
-    h.remainders = Sweep(pieceRuns);
+    return Sweep(runs);
+}
 
-    // Floors, facing outward.
-    for (int s = 0; s < slotCount; ++s) {
-        const PlanRect& r = footprints[s];
+// The slot floors, facing outward.
+std::vector<RawTriangle> BuildHatchFloors(const std::vector<PlanRect>& footprints) {
+    std::vector<RawTriangle> floors;
+    for (const PlanRect& r : footprints) {
         Point loHi = {r.uLo, slotFloorY, r.vHi}, loLo = {r.uLo, slotFloorY, r.vLo};
         Point hiHi = {r.uHi, slotFloorY, r.vHi}, hiLo = {r.uHi, slotFloorY, r.vLo};
-        h.floors.push_back(Triangle(loHi, loLo, hiHi));
-        h.floors.push_back(Triangle(hiHi, loLo, hiLo));
+        floors.push_back(Triangle(loHi, loLo, hiHi));
+        floors.push_back(Triangle(hiHi, loLo, hiLo));
     }
+    return floors;
+}
 
-    // Walls: each footprint side from the floor up to where it meets the
-    // dome, kinked wherever it crosses a dome edge. Each wall is placed in
-    // the sweep by the middle of its side; the side walls on the x axis tie
-    // and go in the order built, the outer -x slot's first.
-    std::vector<std::pair<Point, Point>> domeEdges;
+// The dome edges a footprint side can cross: the crown fan's spokes, the
+// dome band's spokes and the crown ring.
+std::vector<std::pair<Point, Point>> DomeEdges() {
+    std::vector<std::pair<Point, Point>> edges;
     for (int k = 0; k < hatchSides; ++k) {
-        domeEdges.push_back({RingPoint(0, apexRing), RingPoint(k, crownRing)});
-        domeEdges.push_back({RingPoint(k, crownRing), RingPoint(k, shoulderRing)});
-        domeEdges.push_back({RingPoint(k, crownRing), RingPoint(k + 1, crownRing)});
+        edges.push_back({RingPoint(0, apexRing), RingPoint(k, crownRing)});
+        edges.push_back({RingPoint(k, crownRing), RingPoint(k, shoulderRing)});
+        edges.push_back({RingPoint(k, crownRing), RingPoint(k + 1, crownRing)});
     }
-    std::vector<Swept> wallRuns;
-    for (int s = 0; s < slotCount; ++s)
+    return edges;
+}
+
+// The wall under one footprint side, from the floor up to where the side
+// meets the dome: its floor corners at side corners side and side + 1, the
+// dome point above side + 1, the dome edges it crosses back along the side,
+// and the dome point above side.
+std::vector<Point> SlotWall(const PlanRect& r, int side,
+                            const std::vector<std::pair<Point, Point>>& domeEdges) {
+    bool acrossX = SideAcrossX(side);
+    double value = SideValue(r, side);
+    PlanPoint from = RectCorner(r, side), to = RectCorner(r, side + 1);
+    double runFrom = acrossX ? from.v : from.u, runTo = acrossX ? to.v : to.u;
+
+    // Crossings along the side, from its end at corner side + 1 back.
+    std::vector<std::pair<double, Point>> crossings;
+    for (const auto& e : domeEdges) {
+        double da = acrossX ? e.first.x : e.first.z, db = acrossX ? e.second.x : e.second.z;
+        if (da == db)
+            continue;
+        double t = (value - da) / (db - da);
+        if (!(t > 0 && t < 1))
+            continue;
+        double ra = acrossX ? e.first.z : e.first.x, rb = acrossX ? e.second.z : e.second.x;
+        double run = ra + t * (rb - ra);
+        double along = (run - runTo) / (runFrom - runTo);
+        if (along > 0 && along < 1)
+            crossings.push_back({along, EdgeCrossing(e.first, e.second, acrossX, value)});
+    }
+    std::sort(crossings.begin(), crossings.end(),
+              [](const std::pair<double, Point>& a, const std::pair<double, Point>& b) {
+                  return a.first < b.first;
+              });
+
+    std::vector<Point> wall = {{from.u, slotFloorY, from.v},
+                               {to.u, slotFloorY, to.v},
+                               SlotCornerPoint(RectCorner(r, side + 1))};
+    for (const auto& c : crossings)
+        wall.push_back(c.second);
+    wall.push_back(SlotCornerPoint(RectCorner(r, side)));
+    return wall;
+}
+
+// A wall point seen from inside the slot, in a frame turning
+// counter-clockwise from there: walls at z = zLo face +z, at x = xHi -x, at
+// z = zHi -z, at x = xLo +x.
+PlanPoint WallFrame(int side, const Point& p) {
+    switch (side) {
+    case 0:
+        return PlanPoint{p.x, p.y};
+    case 1:
+        return PlanPoint{p.z, p.y};
+    case 2:
+        return PlanPoint{p.y, p.x};
+    default:
+        return PlanPoint{p.y, p.z};
+    }
+}
+
+// The slot walls, each turned to face into its slot and placed in the sweep
+// by the middle of its side; the side walls on the x axis tie and go in the
+// order built, the outer -x slot's first.
+std::vector<RawTriangle> BuildHatchWalls(const std::vector<PlanRect>& footprints,
+                                         std::vector<int>& wallCorners) {
+    const std::vector<std::pair<Point, Point>> domeEdges = DomeEdges();
+    std::vector<Swept> runs;
+    for (const PlanRect& r : footprints)
         for (int side = 0; side < 4; ++side) {
-            const PlanRect& r = footprints[s];
-            bool acrossX = SideAcrossX(side);
-            double value = SideValue(r, side);
-            PlanPoint from = RectCorner(r, side), to = RectCorner(r, side + 1);
-            double runFrom = acrossX ? from.v : from.u, runTo = acrossX ? to.v : to.u;
-
-            // Crossings along the side, from its end at corner side + 1 back.
-            std::vector<std::pair<double, Point>> crossings;
-            for (const auto& e : domeEdges) {
-                double da = acrossX ? e.first.x : e.first.z, db = acrossX ? e.second.x : e.second.z;
-                if (da == db)
-                    continue;
-                double t = (value - da) / (db - da);
-                if (!(t > 0 && t < 1))
-                    continue;
-                double ra = acrossX ? e.first.z : e.first.x, rb = acrossX ? e.second.z : e.second.x;
-                double run = ra + t * (rb - ra);
-                double along = (run - runTo) / (runFrom - runTo);
-                if (along > 0 && along < 1)
-                    crossings.push_back({along, EdgeCrossing(e.first, e.second, acrossX, value)});
-            }
-            std::sort(crossings.begin(), crossings.end(),
-                      [](const std::pair<double, Point>& a, const std::pair<double, Point>& b) {
-                          return a.first < b.first;
-                      });
-
-            std::vector<Point> wall = {{from.u, slotFloorY, from.v},
-                                       {to.u, slotFloorY, to.v},
-                                       slotCorner(s, (side + 1) % 4)};
-            for (const auto& c : crossings)
-                wall.push_back(c.second);
-            wall.push_back(slotCorner(s, side));
-
-            // Seen from inside the slot: walls at z = zLo face +z, at x = xHi
-            // -x, at z = zHi -z, at x = xLo +x. Their outline in a frame
-            // turning counter-clockwise seen from that side.
-            auto frame = [side](const Point& p) {
-                switch (side) {
-                case 0:
-                    return PlanPoint{p.x, p.y};
-                case 1:
-                    return PlanPoint{p.z, p.y};
-                case 2:
-                    return PlanPoint{p.y, p.x};
-                default:
-                    return PlanPoint{p.y, p.z};
-                }
-            };
+            std::vector<Point> wall = SlotWall(r, side, domeEdges);
             std::vector<PlanPoint> outline;
             for (const Point& p : wall)
-                outline.push_back(frame(p));
-            double area = 0;
-            for (size_t i = 0; i < outline.size(); ++i) {
-                const PlanPoint& a = outline[i];
-                const PlanPoint& b = outline[(i + 1) % outline.size()];
-                area += a.u * b.v - a.v * b.u;
-            }
-            if (area < 0) {
+                outline.push_back(WallFrame(side, p));
+            if (SignedArea(outline) < 0) {
                 // Run it the other way, still starting on the floor.
                 std::reverse(wall.begin(), wall.end());
                 std::rotate(wall.begin(), wall.end() - 2, wall.end());
                 std::reverse(outline.begin(), outline.end());
                 std::rotate(outline.begin(), outline.end() - 2, outline.end());
             }
-            h.cuts.wallCorners.push_back((int)wall.size());
+            wallCorners.push_back((int)wall.size());
+            std::vector<std::array<int, 3>> triangles = TriangulatePolygon(outline);
+            if (triangles.empty())
+                HatchFault("a slot wall cannot be triangulated", wall);
+            PlanPoint from = RectCorner(r, side), to = RectCorner(r, side + 1);
             Swept run;
             run.angle = SweepAngle((from.u + to.u) / 2, (from.v + to.v) / 2, wallSweepStart);
-            for (const auto& t : TriangulatePolygon(outline))
+            for (const auto& t : triangles)
                 run.triangles.push_back(Triangle(wall[t[0]], wall[t[1]], wall[t[2]]));
-            wallRuns.push_back(run);
+            runs.push_back(run);
         }
-    h.walls = Sweep(wallRuns);
+    return Sweep(runs);
+}
+
+struct Hatch {
+    std::vector<RawTriangle> body, remainders, floors, walls;
+    DromidHatchCuts cuts;
+};
+
+Hatch BuildBottomHatch() {
+    const std::vector<PlanRect> footprints = Footprints();
+    Hatch h;
+    for (int s = 0; s < slotCount; ++s)
+        for (int c = 0; c < 4; ++c) {
+            Point p = SlotCornerPoint(RectCorner(footprints[s], c));
+            h.cuts.slotCorner[s][c][0] = p.x;
+            h.cuts.slotCorner[s][c][1] = p.y;
+            h.cuts.slotCorner[s][c][2] = p.z;
+        }
+    std::vector<std::vector<Point>> cutFaces;
+    h.body = BuildHatchBody(footprints, cutFaces);
+    h.remainders = BuildHatchRemainders(cutFaces, h.cuts.pieceCorners);
+    h.floors = BuildHatchFloors(footprints);
+    h.walls = BuildHatchWalls(footprints, h.cuts.wallCorners);
     return h;
 }
 
@@ -383,3 +454,5 @@ std::vector<RawTriangle> BuildDromidHatch(bool top) {
     }
     return out;
 }
+
+} // namespace dromid

@@ -3,6 +3,10 @@
 
 #include <vector>
 
+#include "models/dromid/hull_geometry.h"
+
+namespace dromid {
+
 struct DromidHatchCuts {
     // Corner count of every remainder piece left of the dome faces the slots cut.
     std::vector<int> pieceCorners;
@@ -15,3 +19,18 @@ struct DromidHatchCuts {
 };
 
 DromidHatchCuts DescribeDromidHatchCuts();
+
+// A piece of a dome face left outside the slot footprints: its corners in the
+// order the cut traced them, and its triangles between them.
+struct HatchDomePiece {
+    std::vector<Point> corners;
+    std::vector<RawTriangle> triangles;
+};
+
+// Cuts the bottom hatch's slot footprints out of a convex dome face whose
+// corners run counter-clockwise in plan (x, z). A face the cut or the
+// triangulation fails on is a fault in the hatch's construction: it is
+// reported on stderr and the program aborts.
+std::vector<HatchDomePiece> CutHatchDomeFace(const std::vector<Point>& face);
+
+} // namespace dromid

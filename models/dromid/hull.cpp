@@ -4,6 +4,8 @@
 #include "models/dromid/hull_sections.h"
 #include "models/meshkit.h"
 
+using namespace dromid;
+
 // Faces of one piece meeting at less than this shade as one surface. The
 // hull's faces meet either below 33 degrees or at 41.93 degrees and more, so
 // any crease between the two gives the same normals.
@@ -36,10 +38,4 @@ MeshPart BuildDromidHull() {
     append(BuildDromidRearCap());
     append(BuildDromidHullWingSection());
     return hull;
-}
-
-static const MeshPart dromidHullData = BuildDromidHull();
-
-void DrawDromidHull() {
-    DrawMeshPart(dromidHullData);
 }

@@ -5,6 +5,9 @@
 #include <cmath>
 
 #include "models/dromid/hull_geometry.h"
+#include "models/vector_math.h"
+
+namespace dromid {
 
 namespace {
 
@@ -79,12 +82,12 @@ std::vector<RawTriangle> BuildDromidCockpitBall() {
     for (int j = 0; j < ballRings; ++j) {
         double z = frontRingZ, r = frontRingRadius;
         if (j > 0) {
-            double theta = 15.0 * (j + 2) * M_PI / 180.0;
+            double theta = Radians(15.0 * (j + 2));
             z = ballCentreZ + ballRadius * std::cos(theta);
             r = ballRadius * std::sin(theta);
         }
         for (int k = 0; k < ballSegments; ++k) {
-            double azimuth = 15.0 * k * M_PI / 180.0;
+            double azimuth = Radians(15.0 * k);
             ring[j][k] = {r * std::cos(azimuth), r * std::sin(azimuth), z};
         }
     }
@@ -118,3 +121,5 @@ std::vector<RawTriangle> BuildDromidRearSideMount(bool posX) {
     AddQuad(out, k[S], k[W], k[T], k[P]); // bottom (top on the turned copy)
     return out;
 }
+
+} // namespace dromid

@@ -6,6 +6,8 @@
 
 #include "models/meshkit.h"
 
+namespace dromid {
+
 // Chin gun mount below the window, 10 triangles: front, bottom, and for the
 // -x mount inboard side, top, outboard side; for the +x mount outboard side,
 // top, inboard side. The -x mount's last two (its outboard side) are sent
@@ -24,3 +26,5 @@ std::vector<RawTriangle> BuildDromidDorsalFin();
 
 // Eight-sided cap closing the rear of the ball, with its well: 54 triangles.
 std::vector<RawTriangle> BuildDromidRearCap();
+
+} // namespace dromid

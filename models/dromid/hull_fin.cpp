@@ -5,6 +5,9 @@
 #include <cmath>
 
 #include "models/dromid/hull_geometry.h"
+#include "models/vector_math.h"
+
+namespace dromid {
 
 namespace {
 
@@ -70,7 +73,7 @@ constexpr CapTriangle capWellFloor[] = {
 std::vector<RawTriangle> BuildDromidDorsalFin() {
     double y[finCorners], z[finCorners];
     for (int k = 0; k < finArcPoints; ++k) {
-        double a = (finArcStart - finArcStep * k) * M_PI / 180.0;
+        double a = Radians(finArcStart - finArcStep * k);
         y[k] = finArcY + finArcRadius * std::cos(a);
         z[k] = finArcZ + finArcRadius * std::sin(a);
     }
@@ -113,7 +116,7 @@ std::vector<RawTriangle> BuildDromidRearCap() {
     const double z[4] = {capFrontZ, capBackZ, capBackZ, capWellFloorZ};
     for (int r = 0; r < 4; ++r)
         for (int k = 0; k < 8; ++k) {
-            double a = (22.5 + 45.0 * k) * M_PI / 180.0;
+            double a = Radians(22.5 + 45.0 * k);
             ring[r][k] = {radius[r] * std::cos(a), radius[r] * std::sin(a), z[r]};
         }
 
@@ -136,3 +139,5 @@ std::vector<RawTriangle> BuildDromidRearCap() {
     send(capWellFloor, sizeof capWellFloor / sizeof capWellFloor[0]);
     return out;
 }
+
+} // namespace dromid

@@ -6,6 +6,8 @@
 
 #include "models/meshkit.h"
 
+namespace dromid {
+
 struct Point {
     double x, y, z;
 };
@@ -32,3 +34,5 @@ inline void AddQuad(std::vector<RawTriangle>& out, const Point& p0, const Point&
     AddTriangle(out, p0, p1, p2);
     AddTriangle(out, p0, p2, p3);
 }
+
+} // namespace dromid

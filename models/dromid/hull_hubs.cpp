@@ -2,6 +2,8 @@
 // it, both regular, with corners at the wing's six corner angles.
 #include "models/dromid/hull_wing_shapes.h"
 
+namespace dromid {
+
 static Point HubCorner(double x, double radius, double angle) {
     return {x, radius * WingSinDegrees(angle), radius * WingCosDegrees(angle)};
 }
@@ -57,3 +59,5 @@ std::vector<RawTriangle> BuildDromidWingHubBoss() {
         AddTriangle(out, out6[j], out6[(j + 1) % 6], outCentre);
     return out;
 }
+
+} // namespace dromid

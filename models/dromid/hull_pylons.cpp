@@ -5,6 +5,8 @@
 
 #include "models/dromid/hull_wing_shapes.h"
 
+namespace dromid {
+
 static const double pylonAxisZ = -0.031;
 
 static Point PylonCorner(double x, double y, double d) {
@@ -178,3 +180,5 @@ std::vector<RawTriangle> BuildDromidPylonCollar(int side, double inboardX, doubl
         AddTriangle(out, in[k], inCentre, in[(k + 1) % 24]);
     return out;
 }
+
+} // namespace dromid

@@ -7,9 +7,13 @@
 
 #include "models/meshkit.h"
 
+namespace dromid {
+
 // The bottom hatch, or its half-turned copy on top: 336 triangles.
 std::vector<RawTriangle> BuildDromidHatch(bool top);
 
 // Everything the hull sends after the rear cap: wing rims and spars, pylons,
 // collars and hubs (hull triangles 1231 to 2366).
 std::vector<RawTriangle> BuildDromidHullWingSection();
+
+} // namespace dromid

@@ -6,6 +6,8 @@
 
 #include "models/dromid/hull_geometry.h"
 
+namespace dromid {
+
 // Sine and cosine of an angle in degrees, exactly symmetric between the
 // quadrants and exactly 0 on the axes, so mirrored corners match bit for bit.
 double WingSinDegrees(double degrees);
@@ -29,3 +31,5 @@ std::vector<RawTriangle> BuildDromidPylonCollar(int side, double inboardX, doubl
 // The +x wing hub's plate and boss.
 std::vector<RawTriangle> BuildDromidWingHubPlate();
 std::vector<RawTriangle> BuildDromidWingHubBoss();
+
+} // namespace dromid

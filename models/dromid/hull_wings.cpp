@@ -4,6 +4,9 @@
 #include <utility>
 
 #include "models/dromid/hull_wing_shapes.h"
+#include "models/vector_math.h"
+
+namespace dromid {
 
 double WingSinDegrees(double degrees) {
     double r = std::fmod(degrees, 360.0);
@@ -17,7 +20,7 @@ double WingSinDegrees(double degrees) {
     }
     if (r > 90.0)
         r = 180.0 - r;
-    return sign * std::sin(r * M_PI / 180.0);
+    return sign * std::sin(Radians(r));
 }
 
 double WingCosDegrees(double degrees) {
@@ -206,3 +209,5 @@ std::vector<RawTriangle> BuildDromidHullWingSection() {
     Append(out, TurnAboutZ(hubPlate));
     return out;
 }
+
+} // namespace dromid

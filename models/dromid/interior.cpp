@@ -9,6 +9,9 @@
 #include <utility>
 
 #include "models/dromid/detail_shapes.h"
+#include "models/vector_math.h"
+
+using namespace dromid;
 
 namespace {
 
@@ -31,14 +34,6 @@ constexpr double gridY[6] = {-10.0149, -12.8312, -15.6474, -18.4636, -21.2799, -
 constexpr const char* glyphTwo[5] = {"###", "#..", "###", "..#", "###"};
 constexpr const char* glyphTee[5] = {"###", ".#.", ".#.", ".#.", ".#."};
 
-struct Point2 {
-    double x, y;
-};
-
-double Cross(const Point2& o, const Point2& a, const Point2& b) {
-    return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
-}
-
 // Corners on the circle of the arc, exact where the angle is a multiple of 90.
 Point2 ArcCorner(int k) {
     int degrees = 30 - 15 * k;
@@ -47,7 +42,7 @@ Point2 ArcCorner(int k) {
         const double* u = unit[((degrees / 90) % 4 + 4) % 4];
         return {arcRadius * u[0], arcRadius * u[1]};
     }
-    double angle = degrees * M_PI / 180.0;
+    double angle = Radians(degrees);
     return {arcRadius * std::cos(angle), arcRadius * std::sin(angle)};
 }
 
@@ -120,11 +115,11 @@ bool Inside(const Region& region, const Point2& p) {
 bool OnSegment(const Point2& a, const Point2& b, const Point2& p) {
     double length = std::hypot(b.x - a.x, b.y - a.y);
     double along = ((p.x - a.x) * (b.x - a.x) + (p.y - a.y) * (b.y - a.y)) / length;
-    return along > 1e-4 && along < length - 1e-4 && std::fabs(Cross(a, b, p)) / length < 1e-4;
+    return along > 1e-4 && along < length - 1e-4 && std::fabs(Turn(a, b, p)) / length < 1e-4;
 }
 
 bool Crosses(const Point2& a, const Point2& b, const Point2& c, const Point2& d) {
-    double d1 = Cross(a, b, c), d2 = Cross(a, b, d), d3 = Cross(c, d, a), d4 = Cross(c, d, b);
+    double d1 = Turn(a, b, c), d2 = Turn(a, b, d), d3 = Turn(c, d, a), d4 = Turn(c, d, b);
     return ((d1 > 0 && d2 < 0) || (d1 < 0 && d2 > 0)) && ((d3 > 0 && d4 < 0) || (d3 < 0 && d4 > 0));
 }
 
@@ -182,7 +177,7 @@ std::vector<std::array<int, 3>> Triangulate(const Region& region,
             for (int k = j + 1; k < n; ++k) {
                 if (!linked[i][k] || !linked[j][k])
                     continue;
-                double area = Cross(pts[i], pts[j], pts[k]);
+                double area = Turn(pts[i], pts[j], pts[k]);
                 Point2 centre = {(pts[i].x + pts[j].x + pts[k].x) / 3,
                                  (pts[i].y + pts[j].y + pts[k].y) / 3};
                 if (!Inside(region, centre))
@@ -192,9 +187,9 @@ std::vector<std::array<int, 3>> Triangulate(const Region& region,
                     if (m == i || m == j || m == k)
                         continue;
                     double s = area > 0 ? 1 : -1;
-                    empty = s * Cross(pts[i], pts[j], pts[m]) < 0 ||
-                            s * Cross(pts[j], pts[k], pts[m]) < 0 ||
-                            s * Cross(pts[k], pts[i], pts[m]) < 0;
+                    empty = s * Turn(pts[i], pts[j], pts[m]) < 0 ||
+                            s * Turn(pts[j], pts[k], pts[m]) < 0 ||
+                            s * Turn(pts[k], pts[i], pts[m]) < 0;
                 }
                 if (empty)
                     triangles.push_back(area > 0 ? std::array<int, 3>{i, j, k}
@@ -307,10 +302,4 @@ MeshPart BuildDromidCockpitInterior() {
     MeshPart part = MeshHeader(64, 0.25f, 0.25f, 0.25f, false, 1, 1, 1);
     AppendCreaseSmoothedExact(part, out, 35);
     return part;
-}
-
-static const MeshPart dromidCockpitInteriorData = BuildDromidCockpitInterior();
-
-void DrawDromidCockpitInterior() {
-    DrawMeshPart(dromidCockpitInteriorData);
 }

@@ -5,6 +5,8 @@
 
 #include "models/dromid/detail_shapes.h"
 
+using namespace dromid;
+
 namespace {
 
 // The plate at -x. Capitals lie on the outer face, small letters are their
@@ -92,10 +94,4 @@ MeshPart BuildDromidOrangePlates() {
         part.vertices.push_back(v);
     }
     return part;
-}
-
-static const MeshPart dromidOrangePlatesData = BuildDromidOrangePlates();
-
-void DrawDromidOrangePlates() {
-    DrawMeshPart(dromidOrangePlatesData);
 }

@@ -4,11 +4,15 @@
 #include <cmath>
 #include <cstddef>
 
+#include "models/vector_math.h"
+
+namespace dromid {
+
 namespace {
 
 // Twice the signed area of o, a, b: positive when they turn counter-clockwise.
 double Turn(const PlanPoint& o, const PlanPoint& a, const PlanPoint& b) {
-    return (a.u - o.u) * (b.v - o.v) - (a.v - o.v) * (b.u - o.u);
+    return Cross2(a.u - o.u, a.v - o.v, b.u - o.u, b.v - o.v);
 }
 
 // The sine of the turn at o from a to b: tells a thin corner from a straight
@@ -18,16 +22,6 @@ double TurnSine(const PlanPoint& o, const PlanPoint& a, const PlanPoint& b) {
     return la > 0 && lb > 0 ? Turn(o, a, b) / (la * lb) : 0;
 }
 constexpr double straightSine = 1e-9;
-
-double SignedArea(const std::vector<PlanPoint>& polygon) {
-    double sum = 0;
-    for (size_t i = 0; i < polygon.size(); ++i) {
-        const PlanPoint& a = polygon[i];
-        const PlanPoint& b = polygon[(i + 1) % polygon.size()];
-        sum += a.u * b.v - a.v * b.u;
-    }
-    return sum / 2;
-}
 
 bool InsideRect(const PlanPoint& p, const PlanRect& r) {
     return p.u > r.uLo && p.u < r.uHi && p.v > r.vLo && p.v < r.vHi;
@@ -86,6 +80,16 @@ void KeepStretches(std::vector<Stop>& stops, Keep keep, std::vector<Segment>& se
 }
 
 } // namespace
+
+double SignedArea(const std::vector<PlanPoint>& polygon) {
+    double sum = 0;
+    for (size_t i = 0; i < polygon.size(); ++i) {
+        const PlanPoint& a = polygon[i];
+        const PlanPoint& b = polygon[(i + 1) % polygon.size()];
+        sum += Cross2(a.u, a.v, b.u, b.v);
+    }
+    return sum / 2;
+}
 
 PlanPoint RectCorner(const PlanRect& rect, int corner) {
     switch (corner & 3) {
@@ -271,3 +275,5 @@ std::vector<std::array<int, 3>> TriangulatePolygon(const std::vector<PlanPoint>&
     triangles.push_back({left[0], left[1], left[2]});
     return triangles;
 }
+
+} // namespace dromid

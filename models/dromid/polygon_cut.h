@@ -6,6 +6,8 @@
 #include <array>
 #include <vector>
 
+namespace dromid {
+
 struct PlanPoint {
     double u, v;
 };
@@ -19,6 +21,9 @@ struct PlanRect {
 };
 
 PlanPoint RectCorner(const PlanRect& rect, int corner);
+
+// Shoelace area of a polygon in plan: positive when it runs counter-clockwise.
+double SignedArea(const std::vector<PlanPoint>& polygon);
 
 // Where a corner of a remainder piece comes from, so that the caller can
 // place it in space the same way for every face that holds it.
@@ -53,3 +58,5 @@ bool CutRectsFromFace(const std::vector<PlanPoint>& face, const std::vector<Plan
 // it goes, ear by ear where the polygon bends inward. Empty when the polygon
 // has no ear (degenerate).
 std::vector<std::array<int, 3>> TriangulatePolygon(const std::vector<PlanPoint>& polygon);
+
+} // namespace dromid

@@ -6,6 +6,10 @@
 
 #include <cmath>
 
+#include "models/vector_math.h"
+
+namespace dromid {
+
 namespace {
 
 // Outline points of a sector; the outer-edge points lie on the 24-gon.
@@ -55,7 +59,7 @@ void Position(const Corner& corner, double p[3]) {
             p[0] = radius * spokeCos[k];
             p[1] = radius * spokeSin[k];
         } else {
-            double angle = (45.0 * k + (corner.point == O15 ? 15 : 30)) * M_PI / 180.0;
+            double angle = Radians(45.0 * k + (corner.point == O15 ? 15 : 30));
             p[0] = radius * std::cos(angle);
             p[1] = radius * std::sin(angle);
         }
@@ -239,3 +243,5 @@ std::vector<RawTriangle> BuildDromidWindowFrame() {
         Walls(out, k);
     return out;
 }
+
+} // namespace dromid

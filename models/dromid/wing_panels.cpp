@@ -52,14 +52,3 @@ MeshPart BuildDromidWingPanelsPosX() {
 MeshPart BuildDromidWingPanelsNegX() {
     return BuildWingPanel(false);
 }
-
-static const MeshPart dromidWingPanelsPosXData = BuildDromidWingPanelsPosX();
-static const MeshPart dromidWingPanelsNegXData = BuildDromidWingPanelsNegX();
-
-void DrawDromidWingPanelsPosX() {
-    DrawMeshPart(dromidWingPanelsPosXData);
-}
-
-void DrawDromidWingPanelsNegX() {
-    DrawMeshPart(dromidWingPanelsNegXData);
-}

@@ -3,6 +3,9 @@
 #include <cmath>
 
 #include "models/korvan/plain_part.h"
+#include "models/vector_math.h"
+
+using namespace korvan;
 
 // The cockpit: the pilot (three boxes, a helmet and a visor cut from one
 // sphere), the canopy glass and the dome behind it.
@@ -36,8 +39,8 @@ struct SphereTriangle {
 // The 16-segment, 8-band sphere in generator order, top pole along -z.
 std::vector<SphereTriangle> Sphere(const Vec3 centre, double radius) {
     auto point = [&](int ring, int k, double* p) {
-        double theta = 22.5 * ring * M_PI / 180.0;
-        double phi = (90.0 - 22.5 * ((k + 16) % 16)) * M_PI / 180.0;
+        double theta = Radians(22.5 * ring);
+        double phi = Radians(90.0 - 22.5 * ((k + 16) % 16));
         p[0] = centre[0] + radius * std::sin(theta) * std::cos(phi);
         p[1] = centre[1] + radius * std::sin(theta) * std::sin(phi);
         p[2] = centre[2] - radius * std::cos(theta);
@@ -177,30 +180,4 @@ MeshPart BuildKorvanDome() {
         AddTriangle(corners, t.p[0], t.p[1], t.p[2]);
     AppendPlainTriangles(part, corners);
     return part;
-}
-
-static const MeshPart korvanPilotBodyData = BuildKorvanPilotBody();
-static const MeshPart korvanPilotHelmetData = BuildKorvanPilotHelmet();
-static const MeshPart korvanPilotVisorData = BuildKorvanPilotVisor();
-static const MeshPart korvanCanopyData = BuildKorvanCanopy();
-static const MeshPart korvanDomeData = BuildKorvanDome();
-
-void DrawKorvanPilotBody() {
-    DrawMeshPart(korvanPilotBodyData);
-}
-
-void DrawKorvanPilotHelmet() {
-    DrawMeshPart(korvanPilotHelmetData);
-}
-
-void DrawKorvanPilotVisor() {
-    DrawMeshPart(korvanPilotVisorData);
-}
-
-void DrawKorvanCanopy() {
-    DrawMeshPart(korvanCanopyData);
-}
-
-void DrawKorvanDome() {
-    DrawMeshPart(korvanDomeData);
 }

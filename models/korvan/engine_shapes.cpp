@@ -4,8 +4,9 @@
 #include <cstdlib>
 
 #include "models/meshkit.h"
+#include "models/vector_math.h"
 
-static constexpr double degrees = M_PI / 180.0;
+namespace korvan {
 
 // ---------------------------------------------------------------------------
 // Placements
@@ -51,7 +52,7 @@ static constexpr double sectionSide[6] = {0, -0.3015, 0.1336, 0, -0.1336, 0.3015
 
 void SectionOffset(double r, double f, int column, double offset[2]) {
     int j = column / 6, i = column % 6;
-    double theta = (sectionAngle[i] - 120.0 * j) * degrees;
+    double theta = Radians(sectionAngle[i] - 120.0 * j);
     double c = std::cos(theta), s = std::sin(theta);
     double radial = r + f * sectionRadial[i];
     double side = f * sectionSide[i];
@@ -513,7 +514,7 @@ void AppendIntakeRing(MeshPart& part, EngineCorner corner) {
     double shape[intakeShapePoints][2];
     for (int k = 0; k < 20; ++k) {
         int q = k / 5, i = k % 5;
-        double angle = -(90.0 * q + intakeOuterAngle[i]) * degrees;
+        double angle = Radians(-(90.0 * q + intakeOuterAngle[i]));
         shape[k][0] = intakeOuterRadius[i] * std::cos(angle);
         shape[k][1] = intakeOuterRadius[i] * std::sin(angle);
     }
@@ -530,7 +531,7 @@ void AppendIntakeRing(MeshPart& part, EngineCorner corner) {
 
     // Point k of level l is number l * 45 + k.
     PieceMesh mesh;
-    double ca = std::cos(pose.axisDegrees * degrees), sa = std::sin(pose.axisDegrees * degrees);
+    double ca = std::cos(Radians(pose.axisDegrees)), sa = std::sin(Radians(pose.axisDegrees));
     for (int level = 0; level < intakeLevels; ++level)
         for (int k = 0; k < intakeShapePoints; ++k) {
             double u = shape[k][0];
@@ -578,7 +579,7 @@ void AppendSpinner(MeshPart& part, EngineCorner corner) {
     PieceMesh mesh;
     for (int k = 0; k < 5; ++k)
         for (int j = 0; j < 16; ++j) {
-            double angle = (-90.0 - 22.5 * j) * degrees;
+            double angle = Radians(-90.0 - 22.5 * j);
             AddPoint(mesh, centre.x + spinnerRingRadius[k] * std::cos(angle), spinnerRingY[k],
                      centre.z + spinnerRingRadius[k] * std::sin(angle));
         }
@@ -596,3 +597,5 @@ void AppendSpinner(MeshPart& part, EngineCorner corner) {
         AddTriangle(mesh, apex, 64 + (30 - n) % 16, 64 + (31 - n) % 16);
     AppendPiece(part, mesh, true);
 }
+
+} // namespace korvan

@@ -8,6 +8,8 @@
 
 #include "models/mesh.h"
 
+namespace korvan {
+
 // A piece as built: its points (x, y, z each) and its triangles as point
 // numbers, three per triangle.
 struct PieceMesh {
@@ -52,3 +54,5 @@ PieceCentre CannonCentre(EngineCorner corner);
 PieceCentre IntakeRingCentre(EngineCorner corner);
 PieceCentre SpinnerCentre(EngineCorner corner);
 double EngineScale(EngineCorner corner);
+
+} // namespace korvan

@@ -3,6 +3,8 @@
 #include "models/korvan/engine_shapes.h"
 #include "models/meshkit.h"
 
+using namespace korvan;
+
 // A small piece given by its corners and triangles, smoothed over itself.
 static void AppendSmallPiece(MeshPart& part, const double (*vertex)[3], int vertexCount,
                              const int (*triangle)[3], int triangleCount) {
@@ -27,7 +29,7 @@ static constexpr double consoleVertices[6][3] = {
     {-13.8541, 262.396, -21.0154}, {-9.23608, 299.297, -22.7881}, {9.23608, 299.297, -22.7881},
 };
 static constexpr int consoleTriangles[8][3] = {{0, 1, 2}, {0, 2, 3}, {0, 3, 4}, {3, 2, 5},
-                                           {3, 5, 4}, {2, 1, 5}, {1, 0, 4}, {1, 4, 5}};
+                                               {3, 5, 4}, {2, 1, 5}, {1, 0, 4}, {1, 4, 5}};
 
 // A strut: a six-sided post along z between a side's two engines, its
 // section a hexagon stretched along y.
@@ -103,7 +105,7 @@ static constexpr double cockpitWellVertices[10][3] = {
     {17.8571, 310, -29.52},
 };
 static constexpr int cockpitWellTriangles[8][3] = {{0, 1, 2}, {0, 2, 3}, {3, 2, 4}, {3, 4, 5},
-                                               {5, 4, 6}, {5, 6, 7}, {7, 6, 8}, {7, 8, 9}};
+                                                   {5, 4, 6}, {5, 6, 7}, {7, 6, 8}, {7, 8, 9}};
 
 MeshPart BuildKorvanIntakesAndCockpitWell() {
     MeshPart part = MeshHeader(15, 0.235294f, 0.235294f, 0.235294f, true, 0.1f, 0.1f, 0.1f);
@@ -113,15 +115,4 @@ MeshPart BuildKorvanIntakesAndCockpitWell() {
     AppendIntakeDisc(part, upperRight);
     AppendIntakeDisc(part, lowerLeft);
     return part;
-}
-
-static const MeshPart korvanEnginesAndCannonsData = BuildKorvanEnginesAndCannons();
-static const MeshPart korvanIntakesAndCockpitWellData = BuildKorvanIntakesAndCockpitWell();
-
-void DrawKorvanEnginesAndCannons() {
-    DrawMeshPart(korvanEnginesAndCannonsData);
-}
-
-void DrawKorvanIntakesAndCockpitWell() {
-    DrawMeshPart(korvanIntakesAndCockpitWellData);
 }

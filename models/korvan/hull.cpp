@@ -216,34 +216,3 @@ MeshPart BuildKorvanHullRear() {
     AddTriangle(panel, RearProjection, {0, BR}, {0, CR}, {0, K});
     return FinishPanel(panel);
 }
-
-static const MeshPart korvanHullSideLeftData = BuildKorvanHullSideLeft();
-static const MeshPart korvanHullSideRightData = BuildKorvanHullSideRight();
-static const MeshPart korvanHullTopFrontData = BuildKorvanHullTopFront();
-static const MeshPart korvanHullTopRearData = BuildKorvanHullTopRear();
-static const MeshPart korvanHullBottomData = BuildKorvanHullBottom();
-static const MeshPart korvanHullRearData = BuildKorvanHullRear();
-
-void DrawKorvanHullSideLeft() {
-    DrawMeshPart(korvanHullSideLeftData);
-}
-
-void DrawKorvanHullSideRight() {
-    DrawMeshPart(korvanHullSideRightData);
-}
-
-void DrawKorvanHullTopFront() {
-    DrawMeshPart(korvanHullTopFrontData);
-}
-
-void DrawKorvanHullTopRear() {
-    DrawMeshPart(korvanHullTopRearData);
-}
-
-void DrawKorvanHullBottom() {
-    DrawMeshPart(korvanHullBottomData);
-}
-
-void DrawKorvanHullRear() {
-    DrawMeshPart(korvanHullRearData);
-}

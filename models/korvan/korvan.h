@@ -33,7 +33,11 @@ void DrawKorvanAllWingEdges();
 void DrawKorvanEnginesAndCannons();
 void DrawKorvanIntakesAndCockpitWell();
 
-// The generators behind the parts, for the data checks.
+// Fills the parts' data from the generators below; BuildModels() calls it
+// once, before any part is drawn.
+void BuildKorvanData();
+
+// The generators behind the parts: pure, each call builds its part afresh.
 MeshPart BuildKorvanHullSideLeft();
 MeshPart BuildKorvanHullSideRight();
 MeshPart BuildKorvanHullTopFront();

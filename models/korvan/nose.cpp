@@ -5,6 +5,8 @@
 
 #include "models/korvan/plain_part.h"
 
+using namespace korvan;
+
 // The nose: one outline lofted through 13 stations, with points merged where
 // the surface is nearly flat; then the canopy frame hoop and the nose plate.
 namespace {
@@ -199,15 +201,4 @@ MeshPart BuildKorvanCanopyHoopAndNosePlate() {
             AddCorner(corners, hoop[t[c]]);
     AppendPlainTriangles(part, corners);
     return part;
-}
-
-static const MeshPart korvanNoseTipData = BuildKorvanNoseTip();
-static const MeshPart korvanCanopyHoopAndNosePlateData = BuildKorvanCanopyHoopAndNosePlate();
-
-void DrawKorvanNoseTip() {
-    DrawMeshPart(korvanNoseTipData);
-}
-
-void DrawKorvanCanopyHoopAndNosePlate() {
-    DrawMeshPart(korvanCanopyHoopAndNosePlateData);
 }

@@ -5,6 +5,9 @@
 #include <tuple>
 
 #include "models/meshkit.h"
+#include "models/vector_math.h"
+
+namespace korvan {
 
 void AppendPlainTriangles(MeshPart& part, const std::vector<PlainCorner>& corners) {
     std::vector<MeshVertex> added(corners.size());
@@ -35,8 +38,7 @@ void AppendPlainTriangles(MeshPart& part, const std::vector<PlainCorner>& corner
         MeshVertex& v = added[k];
         double n[3];
         const std::vector<double>& sum = sums[Key(v.position[0], v.position[1], v.position[2])];
-        double length =
-            corners[k].alone ? 0 : std::sqrt(sum[0] * sum[0] + sum[1] * sum[1] + sum[2] * sum[2]);
+        double length = corners[k].alone ? 0 : Length(sum.data());
         for (int i = 0; i < 3; ++i)
             n[i] = length > 0 ? sum[i] / length : faces[k / 3 * 3 + i];
         for (int i = 0; i < 3; ++i)
@@ -44,3 +46,5 @@ void AppendPlainTriangles(MeshPart& part, const std::vector<PlainCorner>& corner
     }
     part.vertices.insert(part.vertices.end(), added.begin(), added.end());
 }
+
+} // namespace korvan

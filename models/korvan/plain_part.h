@@ -6,6 +6,8 @@
 
 #include "models/mesh.h"
 
+namespace korvan {
+
 struct PlainCorner {
     double position[3];
     // Stands alone: takes no part in the sum at its point and keeps its own
@@ -16,3 +18,5 @@ struct PlainCorner {
 // Appends the triangles (three corners each, in stored order), rounding
 // positions to six digits and smoothing normals over the whole part.
 void AppendPlainTriangles(MeshPart& part, const std::vector<PlainCorner>& corners);
+
+} // namespace korvan

@@ -87,7 +87,7 @@ void CheckErrors(int tick) {
 
 int main(int argc, char** argv) {
     int width = 700, height = 500;
-    int firstTick = 0, lastTick = ::lastTick;
+    int firstTick = 0, finalTick = lastTick;
     const char* pngDir = nullptr;
     bool allFrames = true;
     std::set<int> frames;
@@ -99,7 +99,7 @@ int main(int argc, char** argv) {
         if (ok && std::strcmp(option, "--size") == 0)
             ok = ParsePair(value, 'x', width, height) && width > 0 && height > 0;
         else if (ok && std::strcmp(option, "--ticks") == 0)
-            ok = ParsePair(value, '-', firstTick, lastTick) && firstTick <= lastTick;
+            ok = ParsePair(value, '-', firstTick, finalTick) && firstTick <= finalTick;
         else if (ok && std::strcmp(option, "--png") == 0)
             pngDir = value;
         else if (ok && std::strcmp(option, "--frames") == 0)
@@ -136,7 +136,7 @@ int main(int argc, char** argv) {
     };
 
     frameDrawn(0); // drawn when the window was shown
-    for (int tick = 1; tick <= lastTick; ++tick) {
+    for (int tick = 1; tick <= finalTick; ++tick) {
         bool draw = tick >= firstTick;
         if (!OffscreenTick(draw))
             break; // the film has ended

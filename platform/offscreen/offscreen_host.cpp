@@ -60,7 +60,10 @@ bool OffscreenOpen(int width, int height) {
     host.requestedHeight = height;
     if (!CreateMainWindow(nullptr))
         return false;
-    return OSMesaGetCurrentContext() != nullptr;
+    if (OSMesaGetCurrentContext())
+        return true;
+    OffscreenClose(); // a context made but not current goes too
+    return false;
 }
 
 bool OffscreenTick(bool paint) {
@@ -215,6 +218,9 @@ void HostDestroyWindow(WindowHandle window) {
     host.procedure(window, wmDestroy, 0, 0);
     host.alive = false;
     host.paintPending = false;
+    // The picture goes with its window; WM_DESTROY has released the context
+    // that drew into it.
+    std::vector<unsigned char>().swap(host.pixels);
 }
 
 void HostPostQuitMessage(int exitCode) {

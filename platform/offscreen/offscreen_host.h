@@ -11,7 +11,7 @@
 // Makes the window on a picture of this size, as a desktop would: create
 // (the whole start-up set-up), size, show and the first paint, tick 0.
 // Textures are read from the working directory. False when the picture
-// cannot be made or OSMesa gives no context.
+// cannot be made or OSMesa gives no context; no window is left open then.
 bool OffscreenOpen(int width, int height);
 
 // One timer tick and then, when paint is true, the frame it asks for.
@@ -19,7 +19,8 @@ bool OffscreenOpen(int width, int height);
 // that ends the film draws nothing.
 bool OffscreenTick(bool paint);
 
-// Destroys the window if it is still there, as File > Exit does.
+// Destroys the window if it is still there, as File > Exit does; its
+// context and picture go with it.
 void OffscreenClose();
 
 bool OffscreenIsOpen();
@@ -27,7 +28,7 @@ WindowHandle OffscreenWindow();
 int OffscreenWidth();
 int OffscreenHeight();
 
-// The picture: RGBA bytes, bottom row first.
+// The picture: RGBA bytes, bottom row first; none once the window is gone.
 const unsigned char* OffscreenPixels();
 
 // Writes the picture as an 8-bit RGB PNG, top row first.

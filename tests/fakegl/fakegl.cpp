@@ -19,8 +19,12 @@ struct Recorder {
     std::vector<Call> calls;
     std::vector<std::string> problems;
     // Keyed by the name literal: one per entry point, so no string is built
-    // per call.
-    std::unordered_map<const char*, size_t> counts;
+    // per call. Whether GL takes the call inside glBegin is worked out once.
+    struct Seen {
+        size_t count = 0;
+        int allowedInBegin = -1;
+    };
+    std::unordered_map<const char*, Seen> counts;
     bool recordVertices = true;
     State state;
     std::deque<GLenum> errors;
@@ -53,12 +57,18 @@ bool IsVertexCall(const char* name) {
 
 Call& Record(const char* name, std::initializer_list<double> args) {
     Recorder& r = R();
-    ++r.counts[name];
-    if (r.state.inBegin && !AllowedInBegin(name))
+    Recorder::Seen& seen = r.counts[name];
+    ++seen.count;
+    if (seen.allowedInBegin < 0)
+        seen.allowedInBegin = AllowedInBegin(name);
+    if (r.state.inBegin && !seen.allowedInBegin)
         r.problems.push_back(std::string(name) + " inside glBegin");
     static Call scratch;
     if (!r.recording || (!r.recordVertices && IsVertexCall(name))) {
-        scratch = Call();
+        // Emptied, not rebuilt: this runs for every call of a long unrecorded
+        // stretch, and callers only append to it.
+        scratch.args.clear();
+        scratch.data.clear();
         return scratch;
     }
     r.calls.push_back(Call{name, std::vector<double>(args), {}});
@@ -148,7 +158,7 @@ size_t Count(const std::string& name) {
     size_t count = 0;
     for (const auto& entry : R().counts)
         if (name == entry.first)
-            count += entry.second;
+            count += entry.second.count;
     return count;
 }
 

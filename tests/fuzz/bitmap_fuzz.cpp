@@ -11,6 +11,7 @@
 #include <string>
 
 #include "tests/fakegl/fakegl.h"
+#include "textures/bitmap.h"
 #include "textures/textures.h"
 
 namespace {

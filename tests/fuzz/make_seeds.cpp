@@ -22,5 +22,7 @@ int main(int argc, char** argv) {
     for (const fixture::BitmapShape& shape : shapes)
         fixture::WriteFile(dir + "/seed" + std::to_string(n++) + ".bmp",
                            fixture::MakeBitmap(shape));
+    fixture::WriteFile(dir + "/seed" + std::to_string(n++) + ".bmp",
+                       fixture::MakeRle8Bitmap(16, 2));
     return 0;
 }
