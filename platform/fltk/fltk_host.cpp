@@ -112,15 +112,30 @@ void ArmTimer() {
     Fl::add_timeout(std::max(wait, 0.0), TimerFired);
 }
 
+void PaintIfPending() {
+    if (desktop.paintPending && desktop.view->shown() && desktop.view->visible_r())
+        desktop.view->flush();
+}
+
 void TimerFired(void*) {
     if (!desktop.timerOn)
         return;
     Clock::time_point started = Clock::now();
-    if (desktop.paintPending && desktop.view->shown() && desktop.view->visible_r())
-        desktop.view->flush();
+    // The toolkit shortens a wait asked for inside a timeout by however late
+    // that timeout came, on top of the wait counted to the grid here, so the
+    // tick after a late one would come early by as much. It waits again.
+    if (started < desktop.timerDue) {
+        ArmTimer();
+        return;
+    }
+    PaintIfPending();
     Send(wmTimer, desktop.timerId);
     if (!desktop.timerOn)
         return;
+    // The frame is drawn here rather than in the toolkit's flush: the toolkit
+    // counts its wait for the next timeout before it flushes, so a frame
+    // drawn there would make the next tick late by the frame's own time.
+    PaintIfPending();
     do
         desktop.timerDue += desktop.timerPeriod;
     while (desktop.timerDue <= started);
