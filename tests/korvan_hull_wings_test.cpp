@@ -501,19 +501,6 @@ TEST(KorvanHull, PanelsMeetAtTheSamePoints) {
 
 // ---------------------------------------------------------------- wings
 
-// Beam A: upper x, upper z, lower x, lower z, leading y, trailing y.
-const double beamA[9][6] = {
-    {234.55, -51.9097, 235.418, -46.9857, 153.519, 82.523},
-    {116.373, -31.0719, 117.269, -25.9906, 148.519, 52.523},
-    {84.7258, -37.7866, 87.7307, -20.7449, 148.519, 52.5229},
-    {20.7131, -26.4994, 23.7319, -9.37905, 148.519, 52.5229},
-    {-1.52947, -8.67407, 1.50938, 8.56018, 113.519, 87.5229},
-    {-23.7721, 9.15144, -20.7132, 26.4994, 148.519, 52.5229},
-    {-87.7986, 20.36, -84.7259, 37.7865, 148.519, 52.5228},
-    {-117.349, 25.5331, -116.509, 30.2998, 148.519, 52.5228},
-    {-235.554, 46.2136, -234.686, 51.1376, 153.519, 82.5227},
-};
-
 // Names a wing point "A:uf0", "B:da8": beam, corner and section, to within
 // 0.001 of the table (beam B mirrors A in z = 0, its upper corners being
 // A's lower ones).
@@ -522,12 +509,10 @@ std::string WingLabel(const float p[3]) {
         for (int k = 0; k < 9; ++k)
             for (int upper = 0; upper < 2; ++upper)
                 for (int fore = 0; fore < 2; ++fore) {
-                    bool fromUpper = beam == 0 ? upper : !upper;
-                    double x = beamA[k][fromUpper ? 0 : 2];
-                    double z = beamA[k][fromUpper ? 1 : 3] * (beam == 0 ? 1 : -1);
-                    double y = beamA[k][fore ? 4 : 5];
-                    if (std::fabs(p[0] - x) < 0.001 && std::fabs(p[1] - y) < 0.001 &&
-                        std::fabs(p[2] - z) < 0.001)
+                    double q[3];
+                    korvan_checks::WingPoint(beam ? 'B' : 'A', upper, fore, k, q);
+                    if (std::fabs(p[0] - q[0]) < 0.001 && std::fabs(p[1] - q[1]) < 0.001 &&
+                        std::fabs(p[2] - q[2]) < 0.001)
                         return std::string(beam ? "B:" : "A:") + (upper ? "u" : "d") +
                                (fore ? "f" : "a") + std::to_string(k);
                 }
